@@ -1,0 +1,87 @@
+#include "controls/Form.h"
+
+#include <QCloseEvent>
+
+namespace platform {
+
+Form::Form(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void Form::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    Form_Load();
+}
+
+int Form::showModal()
+{
+    load();
+    if (m_unloading)
+        return QDialog::Rejected;
+    setWindowModality(Qt::ApplicationModal);
+    return exec();
+}
+
+void Form::unloadMe()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    done(QDialog::Rejected);
+    Forms::unload(this);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    unloadMe();
+}
+
+void Form::reject()
+{
+    // Esc presses the window's Cancel button, as designed; it never closes silently.
+    if (m_cancelButton && m_cancelButton->isEnabled())
+        m_cancelButton->click();
+}
+
+QHash<QByteArray, QPointer<QWidget>> &Forms::registry()
+{
+    static QHash<QByteArray, QPointer<QWidget>> forms;
+    return forms;
+}
+
+void Forms::unload(QWidget *window)
+{
+    for (auto it = registry().begin(); it != registry().end(); ++it) {
+        if (it.value() == window) {
+            registry().erase(it);
+            break;
+        }
+    }
+    window->hide();
+    // Deferred, so a caller can still read the window's public members once
+    // its modal show has returned.
+    window->deleteLater();
+}
+
+void Forms::unloadAll()
+{
+    const auto forms = registry();
+    registry().clear();
+    for (const QPointer<QWidget> &w : forms) {
+        if (w)
+            delete w.data();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#include "controls/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+MessageBoxResponder &responder()
+{
+    static MessageBoxResponder current;
+    return current;
+}
+
+struct ButtonSpec
+{
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+QList<ButtonSpec> buttonsOf(int buttons)
+{
+    switch (buttons) {
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon iconOf(int icon)
+{
+    switch (icon) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QString applicationTitle()
+{
+    return QStringLiteral("Velmora Medicine");
+}
+
+void setMessageBoxResponder(MessageBoxResponder r)
+{
+    responder() = std::move(r);
+}
+
+int MsgBox(const QString &prompt, int style, const QString &title)
+{
+    MessageBoxCall call;
+    call.text = prompt;
+    call.buttons = style & 0x7;
+    call.icon = style & 0x70;
+    call.defaultButton = ((style & 0x300) >> 8) + 1;
+    call.title = title.isEmpty() ? applicationTitle() : title;
+    if (responder())
+        return responder()(call);
+
+    QMessageBox box(iconOf(call.icon), call.title, call.text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<ButtonSpec> specs = buttonsOf(call.buttons);
+    for (const ButtonSpec &spec : specs)
+        box.addButton(spec.button);
+    box.setDefaultButton(specs.value(call.defaultButton - 1, specs.first()).button);
+    if (specs.size() == 1)
+        box.setEscapeButton(specs.first().button);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const ButtonSpec &spec : specs) {
+        if (spec.button == clicked)
+            return spec.result;
+    }
+    return call.buttons == vbYesNo ? vbNo : vbCancel;
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// Button, icon and default-button flags, combined with |, as the system writes them.
+enum MsgBoxStyle {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// One message box as it was asked for.
+struct MessageBoxCall
+{
+    QString text;
+    int buttons = vbOKOnly;  // vbOKOnly ... vbRetryCancel
+    int icon = 0;            // 0, vbCritical, vbQuestion, vbExclamation or vbInformation
+    int defaultButton = 1;   // 1, 2 or 3
+    QString title;           // as shown: the application's title when none was given
+};
+
+// The application's title, shown by a box that names no title of its own.
+QString applicationTitle();
+
+// Shows a modal message box and answers the button pressed.
+int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
+
+// In tests a responder answers every box instead of the screen; an empty
+// responder restores the real boxes.
+using MessageBoxResponder = std::function<int(const MessageBoxCall &)>;
+void setMessageBoxResponder(MessageBoxResponder responder);
+
+} // namespace platform

@@ -1,0 +1,1 @@
+-- The tables of BUILD_FILE are added with the windows that use them.

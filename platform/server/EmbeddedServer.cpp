@@ -1,0 +1,629 @@
+#include "server/EmbeddedServer.h"
+
+#include "db/Error.h"
+#include "server/StatementParser.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+// The compiled-in schema and procedure files; named here so a static link keeps them.
+static void initServerResources()
+{
+    Q_INIT_RESOURCE(server_sql);
+}
+
+namespace server {
+
+struct Parameter
+{
+    QString name;     // without the @
+    QString type;
+    int width = -1;   // -1: no width
+    bool output = false;
+    bool hasDefault = false;
+    QString defaultValue;
+};
+
+struct Procedure
+{
+    QString database;
+    QString name;
+    QList<Parameter> parameters;
+    QString body;
+    bool writes = false;
+    NativeProcedure native;
+    QList<sqlite3_stmt *> statements; // prepared on first use, kept
+
+    ~Procedure()
+    {
+        for (sqlite3_stmt *s : statements)
+            sqlite3_finalize(s);
+    }
+    int inputCount() const
+    {
+        int n = 0;
+        for (const auto &p : parameters)
+            n += p.output ? 0 : 1;
+        return n;
+    }
+    int requiredCount() const
+    {
+        int n = 0;
+        for (const auto &p : parameters)
+            n += (p.output || p.hasDefault) ? 0 : 1;
+        return n;
+    }
+};
+
+namespace {
+
+QHash<QString, NativeProcedure> &nativeProcedures()
+{
+    static QHash<QString, NativeProcedure> registry;
+    return registry;
+}
+
+QString key(const QString &database, const QString &name)
+{
+    return (database + QLatin1Char('.') + name).toLower();
+}
+
+[[noreturn]] void fail(sqlite3 *db, const QString &context = {})
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    throw db::Error(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+}
+
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw db::Error(QStringLiteral("Cannot read %1").arg(path));
+    return QString::fromUtf8(file.readAll());
+}
+
+void execScript(sqlite3 *db, const QString &sql, const QString &context)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : "unknown error");
+        sqlite3_free(error);
+        throw db::Error(context + QStringLiteral(": ") + message);
+    }
+}
+
+// Dates are kept as ISO text; "mm/dd/yyyy" and "mm/dd/yyyy h:mm AM" texts
+// from the program are turned into that form by mdy().
+QString isoFromProgramDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    static const QRegularExpression us(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?$"));
+    const auto m = us.match(t);
+    if (!m.hasMatch())
+        return t;
+    int hour = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    const QString ampm = m.captured(7).toUpper();
+    if (ampm == QLatin1String("PM") && hour < 12)
+        hour += 12;
+    if (ampm == QLatin1String("AM") && hour == 12)
+        hour = 0;
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(m.captured(3))
+        .arg(m.captured(1).toInt(), 2, 10, QLatin1Char('0'))
+        .arg(m.captured(2).toInt(), 2, 10, QLatin1Char('0'))
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(), 2, 10, QLatin1Char('0'))
+        .arg(m.captured(6).isEmpty() ? 0 : m.captured(6).toInt(), 2, 10, QLatin1Char('0'));
+}
+
+void sqlGetDate(sqlite3_context *context, int, sqlite3_value **)
+{
+    const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    sqlite3_result_text(context, now.constData(), int(now.size()), SQLITE_TRANSIENT);
+}
+
+void sqlMdy(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])));
+    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String("/  /")) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray iso = isoFromProgramDate(text).toUtf8();
+    sqlite3_result_text(context, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+}
+
+void sqlIsNull(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    sqlite3_result_value(context, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
+}
+
+void sqlLen(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[0])));
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    sqlite3_result_int(context, int(text.size()));
+}
+
+bool looksLikeDateTime(const char *text)
+{
+    static const QRegularExpression iso(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}(\\.\\d+)?$"));
+    return iso.match(QString::fromUtf8(text)).hasMatch();
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qint64>(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, i);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    default: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        const char *declared = sqlite3_column_decltype(stmt, i);
+        const bool dateColumn = declared && QByteArray(declared).toUpper().contains("DATE");
+        if ((dateColumn || !declared) && looksLikeDateTime(text))
+            return QDateTime::fromString(QString::fromUtf8(text).left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (dateColumn) {
+            const QDate date = QDate::fromString(QString::fromUtf8(text), QStringLiteral("yyyy-MM-dd"));
+            if (date.isValid())
+                return QDateTime(date, QTime(0, 0));
+        }
+        return QString::fromUtf8(text);
+    }
+    }
+}
+
+// Steps a prepared statement to its end; answers its rows when it has columns.
+std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt)
+{
+    const int columns = sqlite3_column_count(stmt);
+    QVector<QVector<QVariant>> rows;
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_reset(stmt);
+            throw db::Error(message);
+        }
+        QVector<QVariant> row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row << columnValue(stmt, i);
+        rows << std::move(row);
+    }
+    if (columns == 0)
+        return std::nullopt;
+    QStringList names;
+    for (int i = 0; i < columns; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    return db::Recordset(names, rows);
+}
+
+void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
+{
+    if (value.isNull()) {
+        sqlite3_bind_null(stmt, index);
+    } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong
+               || value.typeId() == QMetaType::Bool) {
+        sqlite3_bind_int64(stmt, index, value.toLongLong());
+    } else if (value.typeId() == QMetaType::Double) {
+        sqlite3_bind_double(stmt, index, value.toDouble());
+    } else {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+}
+
+std::shared_ptr<Procedure> parseProcedureFile(const QString &database, const QString &name, const QString &text)
+{
+    auto procedure = std::make_shared<Procedure>();
+    procedure->database = database;
+    procedure->name = name;
+    static const QRegularExpression asLine(QStringLiteral("^\\s*AS\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::MultilineOption);
+    const auto split = asLine.match(text);
+    QString header;
+    if (split.hasMatch()) {
+        header = text.left(split.capturedStart());
+        procedure->body = text.mid(split.capturedEnd());
+    } else {
+        procedure->body = text;
+    }
+    static const QRegularExpression parameter(
+        QStringLiteral("@(\\w+)\\s+(\\w+)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s*(?:=\\s*'((?:[^']|'')*)')?\\s*(OUTPUT|OUT)?"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QString line : header.split(QLatin1Char('\n'))) {
+        const int comment = int(line.indexOf(QLatin1String("--")));
+        if (comment >= 0)
+            line.truncate(comment);
+        auto it = parameter.globalMatch(line);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            Parameter p;
+            p.name = m.captured(1);
+            p.type = m.captured(2).toLower();
+            p.width = m.captured(3).isEmpty() ? -1 : m.captured(3).toInt();
+            p.hasDefault = m.capturedStart(4) >= 0;
+            p.defaultValue = m.captured(4).replace(QLatin1String("''"), QLatin1String("'"));
+            p.output = !m.captured(5).isEmpty();
+            procedure->parameters << p;
+        }
+    }
+    static const QRegularExpression writer(QStringLiteral("\\b(INSERT|UPDATE|DELETE|REPLACE|CREATE|DROP)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    procedure->writes = writer.match(procedure->body).hasMatch();
+    return procedure;
+}
+
+QStringList resourceFiles(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (QString &f : files)
+        f = folder + QLatin1Char('/') + f;
+    return files;
+}
+
+void configure(sqlite3 *db, const QString &schema)
+{
+    const QString prefix = schema.isEmpty() ? QString() : schema + QLatin1Char('.');
+    execScript(db, QStringLiteral("PRAGMA %1journal_mode=WAL; PRAGMA %1synchronous=FULL;").arg(prefix),
+               QStringLiteral("Configuring %1").arg(schema));
+}
+
+// Brings one database file up to the schema and seed files compiled in;
+// each file runs once, in name order, schema before seed.
+void prepareDatabaseFile(const QString &path, const QString &database)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw db::Error(QStringLiteral("Cannot open the database %1 (%2): %3").arg(database, path, message));
+    }
+    std::unique_ptr<sqlite3, int (*)(sqlite3 *)> guard(db, sqlite3_close);
+    sqlite3_busy_timeout(db, 10000);
+    configure(db, {});
+    execScript(db, QStringLiteral("PRAGMA foreign_keys=ON;"), database);
+    execScript(db, QStringLiteral("CREATE TABLE IF NOT EXISTS tbAppliedScript (Name TEXT PRIMARY KEY)"), database);
+
+    const QString root = QStringLiteral(":/server/") + database;
+    const QStringList scripts = resourceFiles(root + QStringLiteral("/schema")) + resourceFiles(root + QStringLiteral("/seed"));
+    for (const QString &script : scripts) {
+        const QString name = script.mid(root.size() + 1);
+        execScript(db, QStringLiteral("BEGIN IMMEDIATE"), database);
+        try {
+            sqlite3_stmt *check = nullptr;
+            sqlite3_prepare_v2(db, "SELECT 1 FROM tbAppliedScript WHERE Name = ?", -1, &check, nullptr);
+            const QByteArray n = name.toUtf8();
+            sqlite3_bind_text(check, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+            const bool applied = sqlite3_step(check) == SQLITE_ROW;
+            sqlite3_finalize(check);
+            if (!applied) {
+                execScript(db, resourceText(script), QStringLiteral("%1 %2").arg(database, name));
+                execScript(db, QStringLiteral("INSERT INTO tbAppliedScript VALUES ('%1')").arg(name), database);
+            }
+            execScript(db, QStringLiteral("COMMIT"), database);
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+const QStringList &EmbeddedServer::databaseNames()
+{
+    static const QStringList names{QStringLiteral("QUINSET"), QStringLiteral("Patient_Data"),
+                                   QStringLiteral("BUILD_FILE"), QStringLiteral("STATION"),
+                                   QStringLiteral("billing")};
+    return names;
+}
+
+QString EmbeddedServer::canonicalDatabase(const QString &name)
+{
+    for (const QString &database : databaseNames()) {
+        if (database.compare(name, Qt::CaseInsensitive) == 0)
+            return database;
+    }
+    return {};
+}
+
+QString EmbeddedServer::databaseFile(const QString &folder, const QString &database)
+{
+    return QDir(folder).filePath(database + QStringLiteral(".sqlite"));
+}
+
+void EmbeddedServer::registerProcedure(const QString &database, const QString &name, NativeProcedure procedure)
+{
+    nativeProcedures().insert(key(canonicalDatabase(database), name), std::move(procedure));
+}
+
+EmbeddedServer::EmbeddedServer(const QString &folder) : m_folder(folder)
+{
+    initServerResources();
+    QDir().mkpath(folder);
+    for (const QString &database : databaseNames())
+        prepareDatabaseFile(databaseFile(folder, database), database);
+
+    if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw db::Error(QStringLiteral("Cannot start the embedded server"));
+    sqlite3_busy_timeout(m_db, 10000);
+    sqlite3_extended_result_codes(m_db, 1);
+    for (const QString &database : databaseNames()) {
+        sqlite3_stmt *attach = nullptr;
+        const QByteArray sql = QStringLiteral("ATTACH DATABASE ? AS %1").arg(database).toUtf8();
+        sqlite3_prepare_v2(m_db, sql.constData(), -1, &attach, nullptr);
+        const QByteArray path = databaseFile(folder, database).toUtf8();
+        sqlite3_bind_text(attach, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(attach);
+        sqlite3_finalize(attach);
+        if (rc != SQLITE_DONE)
+            fail(m_db, QStringLiteral("Attaching %1").arg(database));
+        configure(m_db, database);
+    }
+    exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    sqlite3_create_function(m_db, "GetDate", 0, SQLITE_UTF8, nullptr, sqlGetDate, nullptr, nullptr);
+    sqlite3_create_function(m_db, "mdy", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlMdy, nullptr, nullptr);
+    sqlite3_create_function(m_db, "isnull", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlIsNull, nullptr, nullptr);
+    sqlite3_create_function(m_db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlLen, nullptr, nullptr);
+}
+
+EmbeddedServer::~EmbeddedServer()
+{
+    m_procedures.clear();
+    sqlite3_close_v2(m_db);
+}
+
+void EmbeddedServer::exec(const QString &sql)
+{
+    execScript(m_db, sql, QStringLiteral("Embedded server"));
+}
+
+db::Recordset EmbeddedServer::execute(const QString &text)
+{
+    if (isPlainStatement(text)) {
+        const QString sql = rewritePlainStatement(text, databaseNames());
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt *stmt = nullptr;
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
+            fail(m_db);
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> guard(stmt, sqlite3_finalize);
+        if (!QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";")
+            throw db::Error(QStringLiteral("Only one statement may be sent at a time: %1").arg(text));
+        auto rows = stepAll(m_db, stmt);
+        return rows ? *rows : db::Recordset(QStringList(), {});
+    }
+    if (const auto call = parseProcedureCall(text))
+        return runProcedure(call->database, call->procedure, call->arguments, call->nullArguments);
+    throw db::Error(QStringLiteral("The server could not understand the statement: %1").arg(text));
+}
+
+Procedure *EmbeddedServer::findProcedure(const QString &database, const QString &name)
+{
+    const QString canonical = database.isEmpty() ? QStringLiteral("QUINSET") : canonicalDatabase(database);
+    if (canonical.isEmpty())
+        return nullptr;
+    const QString k = key(canonical, name);
+    if (auto found = m_procedures.value(k))
+        return found.get();
+    if (auto native = nativeProcedures().value(k)) {
+        auto procedure = std::make_shared<Procedure>();
+        procedure->database = canonical;
+        procedure->name = name;
+        procedure->native = native;
+        m_procedures.insert(k, procedure);
+        return procedure.get();
+    }
+    // File names are matched without regard to case, as the server matches names.
+    const QString folder = QStringLiteral(":/server/%1/procedures").arg(canonical);
+    for (const QString &file : QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+        if (file.chopped(4).compare(name, Qt::CaseInsensitive) == 0) {
+            auto procedure = parseProcedureFile(canonical, file.chopped(4), resourceText(folder + QLatin1Char('/') + file));
+            m_procedures.insert(k, procedure);
+            return procedure.get();
+        }
+    }
+    return nullptr;
+}
+
+db::Recordset EmbeddedServer::runProcedure(const QString &database, const QString &name,
+                                           const QStringList &arguments, const QList<bool> &nulls)
+{
+    Procedure *procedure = findProcedure(database, name);
+    const QString shown = (database.isEmpty() ? QString() : database + QStringLiteral("..")) + name;
+    if (!procedure) {
+        // A bare table or view name reads the whole table.
+        if (arguments.isEmpty()) {
+            const QString canonical = database.isEmpty() ? QString() : canonicalDatabase(database);
+            sqlite3_stmt *stmt = nullptr;
+            const QByteArray sql = QStringLiteral("SELECT * FROM %1\"%2\"")
+                                       .arg(canonical.isEmpty() ? QString() : canonical + QLatin1Char('.'), QString(name).replace(QLatin1Char('"'), QString()))
+                                       .toUtf8();
+            if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+                std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> guard(stmt, sqlite3_finalize);
+                return *stepAll(m_db, stmt);
+            }
+            sqlite3_finalize(stmt);
+        }
+        throw db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(shown));
+    }
+    if (procedure->native)
+        return procedure->native(*this, arguments);
+
+    const int given = int(arguments.size());
+    if (given > procedure->inputCount() || given < procedure->requiredCount()) {
+        throw db::Error(QStringLiteral("Procedure '%1' expects %2 argument(s) but was given %3.")
+                            .arg(shown)
+                            .arg(procedure->requiredCount() == procedure->inputCount()
+                                     ? QString::number(procedure->inputCount())
+                                     : QStringLiteral("%1 to %2").arg(procedure->requiredCount()).arg(procedure->inputCount()))
+                            .arg(given));
+    }
+    QHash<QString, QVariant> values;
+    int next = 0;
+    for (const Parameter &p : procedure->parameters) {
+        if (p.output) {
+            values.insert(p.name.toLower(), QVariant());
+            continue;
+        }
+        QVariant value;
+        if (next < given)
+            value = nulls.value(next) ? QVariant() : QVariant(arguments.at(next));
+        else
+            value = p.defaultValue;
+        ++next;
+        if (p.width >= 0 && value.toString().size() > p.width) {
+            throw db::Error(QStringLiteral("Procedure '%1': the value for @%2 is %3 characters long; at most %4 fit.")
+                                .arg(shown, p.name)
+                                .arg(value.toString().size())
+                                .arg(p.width));
+        }
+        values.insert(p.name.toLower(), value);
+    }
+
+    std::optional<db::Recordset> result;
+    auto run = [&]() {
+        const QByteArray body = procedure->body.toUtf8();
+        const char *cursor = body.constData();
+        const char *end = cursor + body.size();
+        for (int index = 0;; ++index) {
+            sqlite3_stmt *stmt = nullptr;
+            if (index < procedure->statements.size()) {
+                stmt = procedure->statements.at(index);
+            } else {
+                if (cursor >= end)
+                    break;
+                const char *tail = nullptr;
+                if (sqlite3_prepare_v3(m_db, cursor, int(end - cursor), SQLITE_PREPARE_PERSISTENT, &stmt, &tail)
+                    != SQLITE_OK)
+                    fail(m_db, QStringLiteral("Procedure '%1'").arg(shown));
+                cursor = tail;
+                if (!stmt)
+                    break; // only blanks or comments left
+                procedure->statements << stmt;
+            }
+            sqlite3_clear_bindings(stmt);
+            for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+                const char *parameter = sqlite3_bind_parameter_name(stmt, i);
+                const QString pname = parameter ? QString::fromUtf8(parameter + 1).toLower() : QString();
+                if (!values.contains(pname))
+                    throw db::Error(QStringLiteral("Procedure '%1' uses the undeclared parameter %2.").arg(shown, QString::fromUtf8(parameter)));
+                bindValue(stmt, i, values.value(pname));
+            }
+            auto rows = stepAll(m_db, stmt);
+            sqlite3_reset(stmt);
+            if (rows)
+                result = rows;
+        }
+    };
+    if (procedure->writes)
+        inWriteTransaction(run);
+    else
+        run();
+    return result ? *result : db::Recordset(QStringList(), {});
+}
+
+void EmbeddedServer::inWriteTransaction(const std::function<void()> &work)
+{
+    if (m_transactionDepth > 0) {
+        const QString name = QStringLiteral("p%1").arg(++m_savepoint);
+        exec(QStringLiteral("SAVEPOINT ") + name);
+        try {
+            work();
+        } catch (...) {
+            sqlite3_exec(m_db, QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name).toUtf8().constData(), nullptr, nullptr, nullptr);
+            throw;
+        }
+        exec(QStringLiteral("RELEASE ") + name);
+        return;
+    }
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        work();
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec(QStringLiteral("COMMIT"));
+}
+
+void EmbeddedServer::beginTrans()
+{
+    exec(m_transactionDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                                 : QStringLiteral("SAVEPOINT t%1").arg(m_transactionDepth));
+    ++m_transactionDepth;
+}
+
+void EmbeddedServer::commitTrans()
+{
+    if (m_transactionDepth == 0)
+        throw db::Error(QStringLiteral("No transaction is active."));
+    --m_transactionDepth;
+    exec(m_transactionDepth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(m_transactionDepth));
+}
+
+void EmbeddedServer::rollbackTrans()
+{
+    if (m_transactionDepth == 0)
+        throw db::Error(QStringLiteral("No transaction is active."));
+    --m_transactionDepth;
+    exec(m_transactionDepth == 0 ? QStringLiteral("ROLLBACK")
+                                 : QStringLiteral("ROLLBACK TO t%1; RELEASE t%1").arg(m_transactionDepth));
+}
+
+QString EmbeddedServer::executeWithOutput(const QString &procedure, const QString &parameter, int size)
+{
+    const auto call = parseProcedureCall(procedure);
+    if (!call)
+        throw db::Error(QStringLiteral("The server could not understand the statement: %1").arg(procedure));
+    const db::Recordset rows = runProcedure(call->database, call->procedure, call->arguments, call->nullArguments);
+    QString name = parameter;
+    if (name.startsWith(QLatin1Char('@')))
+        name.remove(0, 1);
+    if (rows.eof() || !rows.hasField(name))
+        throw db::Error(QStringLiteral("Procedure '%1' did not answer %2.").arg(procedure, parameter));
+    const QString value = rows.field(name).toString();
+    if (value.size() > size)
+        throw db::Error(QStringLiteral("Procedure '%1' answered %2 longer than %3 characters.").arg(procedure, parameter).arg(size));
+    return value;
+}
+
+db::Recordset EmbeddedServer::query(const QString &sql, const QVariantList &values)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
+        fail(m_db);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> guard(stmt, sqlite3_finalize);
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(stmt, i + 1, values.at(i));
+    auto rows = stepAll(m_db, stmt);
+    return rows ? *rows : db::Recordset(QStringList(), {});
+}
+
+} // namespace server

@@ -1,0 +1,1 @@
+-- The tables of STATION are added with the windows that use them.

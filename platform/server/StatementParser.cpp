@@ -1,0 +1,240 @@
+#include "server/StatementParser.h"
+
+#include <QRegularExpression>
+
+namespace server {
+
+namespace {
+
+class Scanner
+{
+public:
+    explicit Scanner(const QString &text) : m_text(text) {}
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    QChar peek(int ahead = 0) const
+    {
+        return m_pos + ahead < m_text.size() ? m_text.at(m_pos + ahead) : QChar();
+    }
+    void skipBlanks()
+    {
+        while (!atEnd() && peek().isSpace())
+            ++m_pos;
+    }
+    bool take(QChar c)
+    {
+        if (peek() != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+    bool takeWord(const QString &word)
+    {
+        if (m_text.mid(m_pos, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            return false;
+        const QChar after = peek(int(word.size()));
+        if (after.isLetterOrNumber() || after == QLatin1Char('_'))
+            return false;
+        m_pos += int(word.size());
+        return true;
+    }
+    std::optional<QString> identifier()
+    {
+        if (take(QLatin1Char('['))) {
+            const int end = int(m_text.indexOf(QLatin1Char(']'), m_pos));
+            if (end < 0)
+                return std::nullopt;
+            const QString name = m_text.mid(m_pos, end - m_pos);
+            m_pos = end + 1;
+            return name;
+        }
+        const int start = m_pos;
+        if (atEnd() || !(peek().isLetter() || peek() == QLatin1Char('_')))
+            return std::nullopt;
+        while (!atEnd() && (peek().isLetterOrNumber() || peek() == QLatin1Char('_')))
+            ++m_pos;
+        return m_text.mid(start, m_pos - start);
+    }
+    // A quoted literal with '' standing for one apostrophe.
+    std::optional<QString> literal()
+    {
+        if (peek() == QLatin1Char('N') && peek(1) == QLatin1Char('\''))
+            ++m_pos;
+        if (!take(QLatin1Char('\'')))
+            return std::nullopt;
+        QString value;
+        while (!atEnd()) {
+            const QChar c = peek();
+            ++m_pos;
+            if (c == QLatin1Char('\'')) {
+                if (peek() == QLatin1Char('\'')) {
+                    value += c;
+                    ++m_pos;
+                    continue;
+                }
+                return value;
+            }
+            value += c;
+        }
+        return std::nullopt;
+    }
+    std::optional<QString> number()
+    {
+        const int start = m_pos;
+        if (peek() == QLatin1Char('-'))
+            ++m_pos;
+        while (!atEnd() && (peek().isDigit() || peek() == QLatin1Char('.')))
+            ++m_pos;
+        if (m_pos == start || (m_pos == start + 1 && m_text.at(start) == QLatin1Char('-'))) {
+            m_pos = start;
+            return std::nullopt;
+        }
+        return m_text.mid(start, m_pos - start);
+    }
+
+private:
+    const QString &m_text;
+    int m_pos = 0;
+};
+
+bool parseArguments(Scanner &s, ProcedureCall &call)
+{
+    s.skipBlanks();
+    if (s.atEnd())
+        return true;
+    const bool parenthesised = s.take(QLatin1Char('('));
+    s.skipBlanks();
+    if (parenthesised && s.take(QLatin1Char(')'))) {
+        s.skipBlanks();
+        s.take(QLatin1Char(';'));
+        s.skipBlanks();
+        return s.atEnd();
+    }
+    for (;;) {
+        s.skipBlanks();
+        if (auto value = s.literal()) {
+            call.arguments << *value;
+            call.nullArguments << false;
+        } else if (s.takeWord(QStringLiteral("NULL"))) {
+            call.arguments << QString();
+            call.nullArguments << true;
+        } else if (auto value = s.number()) {
+            call.arguments << *value;
+            call.nullArguments << false;
+        } else {
+            return false;
+        }
+        s.skipBlanks();
+        if (s.take(QLatin1Char(',')))
+            continue;
+        break;
+    }
+    if (parenthesised && !s.take(QLatin1Char(')')))
+        return false;
+    s.skipBlanks();
+    s.take(QLatin1Char(';'));
+    s.skipBlanks();
+    return s.atEnd();
+}
+
+} // namespace
+
+std::optional<ProcedureCall> parseProcedureCall(const QString &text)
+{
+    Scanner s(text);
+    s.skipBlanks();
+    if (!s.takeWord(QStringLiteral("EXECUTE")))
+        s.takeWord(QStringLiteral("EXEC"));
+    s.skipBlanks();
+
+    QStringList parts;
+    auto first = s.identifier();
+    if (!first)
+        return std::nullopt;
+    parts << *first;
+    while (s.take(QLatin1Char('.'))) {
+        if (s.peek() == QLatin1Char('.')) { // Db..proc: the owner left out
+            s.take(QLatin1Char('.'));
+            parts << QStringLiteral("dbo");
+        }
+        auto next = s.identifier();
+        if (!next)
+            return std::nullopt;
+        parts << *next;
+    }
+    if (parts.size() > 3)
+        return std::nullopt;
+
+    ProcedureCall call;
+    call.procedure = parts.last();
+    if (parts.size() == 3)
+        call.database = parts.first();
+    else if (parts.size() == 2 && parts.first().compare(QLatin1String("dbo"), Qt::CaseInsensitive) != 0)
+        call.database = parts.first();
+
+    if (!parseArguments(s, call))
+        return std::nullopt;
+    return call;
+}
+
+bool isPlainStatement(const QString &text)
+{
+    static const QRegularExpression start(
+        QStringLiteral("^\\s*\\(?\\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return start.match(text).hasMatch();
+}
+
+QString rewritePlainStatement(const QString &text, const QStringList &databases)
+{
+    // Split into code and string literals so that only code is rewritten.
+    QString out;
+    QString code;
+    static const QRegularExpression top(QStringLiteral("\\bSELECT\\s+TOP\\s+(\\d+)\\s"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString limit;
+    auto flushCode = [&]() {
+        for (const QString &database : databases) {
+            const QRegularExpression qualified(
+                QStringLiteral("\\b%1\\s*\\.\\s*(?:dbo\\s*)?\\.\\s*").arg(QRegularExpression::escape(database)),
+                QRegularExpression::CaseInsensitiveOption);
+            code.replace(qualified, database + QLatin1Char('.'));
+        }
+        const auto match = top.match(code);
+        if (match.hasMatch() && limit.isEmpty()) {
+            limit = match.captured(1);
+            code.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("SELECT "));
+        }
+        out += code;
+        code.clear();
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\'')) {
+            code += c;
+            continue;
+        }
+        flushCode();
+        int j = i + 1;
+        for (; j < text.size(); ++j) {
+            if (text.at(j) == QLatin1Char('\'')) {
+                if (j + 1 < text.size() && text.at(j + 1) == QLatin1Char('\'')) {
+                    ++j;
+                    continue;
+                }
+                break;
+            }
+        }
+        out += text.mid(i, j - i + 1);
+        i = j;
+    }
+    flushCode();
+    if (!limit.isEmpty()) {
+        while (out.endsWith(QLatin1Char(';')) || (!out.isEmpty() && out.back().isSpace()))
+            out.chop(1);
+        out += QStringLiteral(" LIMIT ") + limit;
+    }
+    return out;
+}
+
+} // namespace server

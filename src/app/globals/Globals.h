@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+namespace db { class Connection; }
+namespace login { class clsCurrentUser; }
+namespace codesearch { class clsCodeSearch; }
+namespace platform { class ScriptHost; }
+namespace reportengine { class Report; }
+class clsHelp;
+
+// The program-wide variables; no other module keeps state between windows.
+namespace Globals {
+
+extern platform::ScriptHost *ScriptHost;
+extern login::clsCurrentUser *CurrentUser;
+extern codesearch::clsCodeSearch *CodeSearch;
+extern clsHelp *HelpLookup;
+extern std::shared_ptr<reportengine::Report> CurrentReport;
+
+extern QString SearchModeKey;
+extern QString ClientCompanyCode;
+extern QString HospitalName;
+extern QString HospitalAddress;
+extern QDateTime ServerDate;
+extern QString MTSServer;
+extern int ResultEntryViewed;
+
+// The values of the older examination form set.
+extern QString FinalNXray, FinalXray, FinalNLab, FinalLab, FinalNEcg, FinalEcg, FinalNDrug, FinalDrug,
+    FinalClass, FinalReco, FinalRecoMemo;
+extern QString FinalExaminerCode, FinalDeptHeadCode, FinalExaminerName, FinalDeptHeadName;
+
+// The login component's open connection, read afresh at every use.
+db::Connection &connection();
+
+} // namespace Globals

@@ -1,0 +1,7 @@
+#include "controls/Application.h"
+
+int main(int argc, char *argv[])
+{
+    platform::Application app(argc, argv);
+    return 0;
+}

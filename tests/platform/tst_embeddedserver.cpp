@@ -1,0 +1,226 @@
+#include "db/Error.h"
+#include "db/Quote.h"
+#include "server/StatementParser.h"
+#include "support/Fixture.h"
+
+#include <QThread>
+
+using testsupport::Fixture;
+
+class TestEmbeddedServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parsesProcedureCalls_data();
+    void parsesProcedureCalls();
+    void refusesWhatIsNotOneCall_data();
+    void refusesWhatIsNotOneCall();
+    void rewritesPlainStatements_data();
+    void rewritesPlainStatements();
+    void readsHospitalInformationWithServerDate();
+    void apostropheReachesTheDatabaseIntact();
+    void smuggledStatementIsNeverRun();
+    void unknownStatementNamesIt();
+    void unknownProcedureNamesIt();
+    void wrongArgumentCountNamesProcedureAndCounts();
+    void numberDrawsGiveNewNumbers();
+    void numberDrawsUnderTwoWorkstations();
+    void transactionRollsBack();
+    void createdTwiceIsHarmless();
+};
+
+void TestEmbeddedServer::parsesProcedureCalls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("two dots") << "Patient_Data..sp_Adm_ValidateLastName 'DELA CRUZ'" << "Patient_Data"
+                              << "sp_Adm_ValidateLastName" << QStringList{"DELA CRUZ"};
+    QTest::newRow("dbo") << "Build_file.dbo.Help_SearchAdmPackage '1', '67','M'" << "Build_file"
+                         << "Help_SearchAdmPackage" << QStringList{"1", "67", "M"};
+    QTest::newRow("parentheses") << "QUINSET..spQns_SearchResult ('4','','','00001234','','')" << "QUINSET"
+                                 << "spQns_SearchResult" << QStringList{"4", "", "", "00001234", "", ""};
+    QTest::newRow("no blank before quote") << "QUINSET..spQns_CheckIFCharge'123B'" << "QUINSET"
+                                           << "spQns_CheckIFCharge" << QStringList{"123B"};
+    QTest::newRow("no arguments, trailing blank") << "Patient_Data..sp_Velmora_GetNewRefNum " << "Patient_Data"
+                                                  << "sp_Velmora_GetNewRefNum" << QStringList{};
+    QTest::newRow("exec and case") << "exec patient_data..SP_VELMORA_GETNEWREFNUM" << "patient_data"
+                                   << "SP_VELMORA_GETNEWREFNUM" << QStringList{};
+    QTest::newRow("doubled apostrophe") << "Patient_Data..sp_Adm_ValidateLastName 'O''BRIEN'" << "Patient_Data"
+                                        << "sp_Adm_ValidateLastName" << QStringList{"O'BRIEN"};
+    QTest::newRow("bare name") << "XrayExams" << "" << "XrayExams" << QStringList{};
+}
+
+void TestEmbeddedServer::parsesProcedureCalls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, database);
+    QFETCH(QString, procedure);
+    QFETCH(QStringList, arguments);
+    const auto call = server::parseProcedureCall(text);
+    QVERIFY(call);
+    QCOMPARE(call->database, database);
+    QCOMPARE(call->procedure, procedure);
+    QCOMPARE(call->arguments, arguments);
+}
+
+void TestEmbeddedServer::refusesWhatIsNotOneCall_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("second statement") << "Patient_Data..sp_Adm_ValidateLastName 'X'; DROP TABLE tbMaster";
+    QTest::newRow("unclosed literal") << "Patient_Data..sp_Adm_ValidateLastName 'X";
+    QTest::newRow("unbalanced parenthesis") << "QUINSET..spQns_SearchResult ('4','1'";
+    QTest::newRow("bare word argument") << "QUINSET..spQns_X abc";
+}
+
+void TestEmbeddedServer::refusesWhatIsNotOneCall()
+{
+    QFETCH(QString, text);
+    QVERIFY(!server::parseProcedureCall(text));
+}
+
+void TestEmbeddedServer::rewritesPlainStatements_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("rewritten");
+    QTest::newRow("two dots") << "Select *, GetDate() as CurDate From Patient_Data..tbHospitalInfo"
+                              << "Select *, GetDate() as CurDate From Patient_Data.tbHospitalInfo";
+    QTest::newRow("dbo and case") << "SELECT x FROM build_file.dbo.tbCoCompany"
+                                  << "SELECT x FROM BUILD_FILE.tbCoCompany";
+    QTest::newRow("literal untouched") << "SELECT 'Patient_Data..x' FROM QUINSET..t"
+                                       << "SELECT 'Patient_Data..x' FROM QUINSET.t";
+    QTest::newRow("top") << "SELECT Top 1 Category FROM QUINSET..tbQuinsetRequest WHERE IDNum='1'"
+                         << "SELECT Category FROM QUINSET.tbQuinsetRequest WHERE IDNum='1' LIMIT 1";
+}
+
+void TestEmbeddedServer::rewritesPlainStatements()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, rewritten);
+    QCOMPARE(server::rewritePlainStatement(text, server::EmbeddedServer::databaseNames()), rewritten);
+}
+
+void TestEmbeddedServer::readsHospitalInformationWithServerDate()
+{
+    Fixture f;
+    db::Recordset rs = f.recorder().execute(QStringLiteral("Select *, GetDate() as CurDate From Patient_Data..tbHospitalInfo"));
+    QVERIFY(!rs.eof());
+    QVERIFY(!rs.text(QStringLiteral("Company")).isEmpty());
+    QCOMPARE(rs.field(QStringLiteral("CurDate")).typeId(), QMetaType::QDateTime);
+    QVERIFY(qAbs(rs.field(QStringLiteral("CurDate")).toDateTime().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+void TestEmbeddedServer::apostropheReachesTheDatabaseIntact()
+{
+    Fixture f;
+    const QString name = QStringLiteral("O'BRIEN'S ''CLINIC");
+    f.recorder().execute(QStringLiteral("Update Patient_Data..tbHospitalInfo set Company = ") + db::quoted(name));
+    QCOMPARE(f.query(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).text(QStringLiteral("Company")), name);
+}
+
+void TestEmbeddedServer::smuggledStatementIsNeverRun()
+{
+    Fixture f;
+    QVERIFY_THROWS_EXCEPTION(db::Error, f.recorder().execute(QStringLiteral(
+        "Patient_Data..sp_Velmora_GetNewRefNum; DELETE FROM Patient_Data..tbHospitalInfo")));
+    QVERIFY_THROWS_EXCEPTION(db::Error, f.recorder().execute(QStringLiteral(
+        "Update Patient_Data..tbHospitalInfo set Company = 'X'; DELETE FROM Patient_Data..tbHospitalInfo")));
+    // A value quoted by the program stays a value.
+    f.recorder().execute(QStringLiteral("Update Patient_Data..tbHospitalInfo set Company = ")
+                         + db::quoted(QStringLiteral("X'; DELETE FROM Patient_Data..tbHospitalInfo; --")));
+    QCOMPARE(f.query(QStringLiteral("SELECT count(*) AS n FROM Patient_Data.tbHospitalInfo")).field(0).toInt(), 1);
+}
+
+void TestEmbeddedServer::unknownStatementNamesIt()
+{
+    Fixture f;
+    try {
+        f.recorder().execute(QStringLiteral("FROBNICATE the patients"));
+        QFAIL("no error");
+    } catch (const db::Error &e) {
+        QVERIFY2(e.description().contains(QLatin1String("FROBNICATE the patients")), qPrintable(e.description()));
+    }
+}
+
+void TestEmbeddedServer::unknownProcedureNamesIt()
+{
+    Fixture f;
+    try {
+        f.recorder().execute(QStringLiteral("QUINSET..spQns_NoSuchThing '1'"));
+        QFAIL("no error");
+    } catch (const db::Error &e) {
+        QVERIFY2(e.description().contains(QLatin1String("spQns_NoSuchThing")), qPrintable(e.description()));
+    }
+}
+
+void TestEmbeddedServer::wrongArgumentCountNamesProcedureAndCounts()
+{
+    Fixture f;
+    try {
+        f.recorder().execute(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum 'extra'"));
+        QFAIL("no error");
+    } catch (const db::Error &e) {
+        QVERIFY2(e.description().contains(QLatin1String("sp_Velmora_GetNewRefNum")), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(QLatin1String("expects 0")), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(QLatin1String("given 1")), qPrintable(e.description()));
+    }
+}
+
+void TestEmbeddedServer::numberDrawsGiveNewNumbers()
+{
+    Fixture f;
+    const QString first = f.recorder().open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum")).text(QStringLiteral("RefNum"));
+    const QString second = f.recorder().open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum")).text(QStringLiteral("RefNum"));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first != second);
+    const QString request = f.recorder().open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRequestNum")).text(QStringLiteral("RequestNum"));
+    QVERIFY(!request.isEmpty());
+}
+
+void TestEmbeddedServer::numberDrawsUnderTwoWorkstations()
+{
+    Fixture f;
+    constexpr int draws = 50;
+    QStringList numbers[2];
+    QList<QThread *> threads;
+    for (int w = 0; w < 2; ++w) {
+        threads << QThread::create([&f, &numbers, w]() {
+            server::EmbeddedServer workstation(f.folder());
+            for (int i = 0; i < draws; ++i)
+                numbers[w] << workstation.open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum")).text(QStringLiteral("RefNum"));
+        });
+        threads.last()->start();
+    }
+    for (QThread *t : threads) {
+        QVERIFY(t->wait(60000));
+        delete t;
+    }
+    QStringList all = numbers[0] + numbers[1];
+    QCOMPARE(all.size(), 2 * draws);
+    all.removeDuplicates();
+    QCOMPARE(all.size(), 2 * draws);
+}
+
+void TestEmbeddedServer::transactionRollsBack()
+{
+    Fixture f;
+    {
+        db::Transaction t(f.recorder());
+        f.recorder().execute(QStringLiteral("Update Patient_Data..tbHospitalInfo set Company = 'CHANGED'"));
+    }
+    QVERIFY(f.query(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).text(QStringLiteral("Company")) != QLatin1String("CHANGED"));
+    QCOMPARE(f.statements().first(), QStringLiteral("BEGIN TRANSACTION"));
+    QCOMPARE(f.statements().last(), QStringLiteral("ROLLBACK TRANSACTION"));
+}
+
+void TestEmbeddedServer::createdTwiceIsHarmless()
+{
+    Fixture f;
+    server::EmbeddedServer again(f.folder());
+    QCOMPARE(again.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbHospitalInfo")).field(0).toInt(), 1);
+}
+
+VELMORA_TEST_MAIN(TestEmbeddedServer)
+#include "tst_embeddedserver.moc"

@@ -1,0 +1,102 @@
+#include "support/Fixture.h"
+
+#include "app/globals/Globals.h"
+#include "controls/Form.h"
+#include "login/clsCurrentUser.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace testsupport {
+
+namespace {
+
+int defaultAnswer(const platform::MessageBoxCall &call)
+{
+    switch (call.buttons) {
+    case platform::vbYesNo:
+        return call.defaultButton == 2 ? platform::vbNo : platform::vbYes;
+    case platform::vbYesNoCancel:
+        return call.defaultButton == 1 ? platform::vbYes : call.defaultButton == 2 ? platform::vbNo : platform::vbCancel;
+    case platform::vbOKCancel:
+        return call.defaultButton == 2 ? platform::vbCancel : platform::vbOK;
+    default:
+        return platform::vbOK;
+    }
+}
+
+} // namespace
+
+Fixture::Fixture(const QString &employeeCode, const QString &employeeName)
+{
+    m_server = std::make_shared<server::EmbeddedServer>(m_dir.path());
+    m_recorder = std::make_shared<db::RecordingConnection>(m_server);
+
+    delete Globals::CurrentUser;
+    Globals::CurrentUser = new login::clsCurrentUser;
+    Globals::CurrentUser->adopt(m_recorder, employeeCode, employeeName);
+
+    const db::Recordset hospital = m_server->query(QStringLiteral("SELECT Company, Address1 FROM Patient_Data.tbHospitalInfo"));
+    if (!hospital.eof()) {
+        Globals::HospitalName = hospital.text(QStringLiteral("Company"));
+        Globals::HospitalAddress = hospital.text(QStringLiteral("Address1"));
+    }
+    Globals::ServerDate = QDateTime::currentDateTime();
+
+    platform::setMessageBoxResponder([this](const platform::MessageBoxCall &call) {
+        messages << call;
+        return m_answers.isEmpty() ? defaultAnswer(call) : m_answers.takeFirst();
+    });
+}
+
+Fixture::~Fixture()
+{
+    platform::Forms::unloadAll();
+    settle();
+    platform::setMessageBoxResponder({});
+    delete Globals::CurrentUser;
+    Globals::CurrentUser = nullptr;
+    Globals::SearchModeKey.clear();
+    Globals::ClientCompanyCode.clear();
+    Globals::CurrentReport.reset();
+}
+
+QStringList Fixture::messageTexts() const
+{
+    QStringList texts;
+    for (const auto &call : messages)
+        texts << call.text;
+    return texts;
+}
+
+void whenModal(std::function<void(QWidget *)> action, int timeoutMs)
+{
+    auto *timer = new QTimer;
+    auto elapsed = std::make_shared<int>(0);
+    QWidget *before = QApplication::activeModalWidget();
+    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, action, timeoutMs, before]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        *elapsed += 10;
+        if (modal && modal != before && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        } else if (*elapsed > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            qWarning("whenModal: no modal window appeared");
+        }
+    });
+    timer->start(10);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace testsupport

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "controls/Application.h"
+#include "controls/MsgBox.h"
+#include "db/RecordingConnection.h"
+#include "server/EmbeddedServer.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// A fresh embedded database with the seed data in a temporary folder, a
+// logged-in user whose connection records every statement, and a responder
+// that answers and records every message box. One per test case.
+class Fixture
+{
+public:
+    explicit Fixture(const QString &employeeCode = QStringLiteral("ADMIN"),
+                     const QString &employeeName = QStringLiteral("SYSTEM ADMINISTRATOR"));
+    ~Fixture();
+
+    db::RecordingConnection &recorder() { return *m_recorder; }
+    server::EmbeddedServer &server() { return *m_server; }
+    QString folder() const { return m_dir.path(); }
+
+    // The statement texts sent since the fixture started (or since clearStatements).
+    QStringList statements() const { return m_recorder->statements(); }
+    void clearStatements() { m_recorder->clear(); }
+
+    // Answers for the next message boxes, in order; when none is queued a box
+    // is answered with its default button.
+    void answer(int result) { m_answers << result; }
+    QList<platform::MessageBoxCall> messages;
+    QStringList messageTexts() const;
+
+    // Rows straight from the server, bypassing the recorder.
+    db::Recordset query(const QString &sql, const QVariantList &values = {}) { return m_server->query(sql, values); }
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<server::EmbeddedServer> m_server;
+    std::shared_ptr<db::RecordingConnection> m_recorder;
+    QList<int> m_answers;
+};
+
+// Runs action on the next modal window once it appears (within timeoutMs),
+// so that a test can act inside a window whose show blocks.
+void whenModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
+
+// Lets deferred deletions and queued events run.
+void settle();
+
+} // namespace testsupport
+
+// A Qt Test main with the program's application object, so that an error
+// nobody trapped is reported as in the program.
+#define VELMORA_TEST_MAIN(TestClass)                                    \
+    int main(int argc, char *argv[])                                    \
+    {                                                                   \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                        \
+        platform::Application app(argc, argv);                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                        \
+        TestClass tc;                                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                                      \
+        return QTest::qExec(&tc, argc, argv);                           \
+    }
