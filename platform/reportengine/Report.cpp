@@ -1,0 +1,336 @@
+#include "reportengine/Report.h"
+
+#include "db/Connection.h"
+#include "db/Error.h"
+#include "db/Quote.h"
+#include "reportengine/LayoutTemplate.h"
+#include "reportengine/ReportError.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace reportengine {
+
+namespace {
+
+bool isDateText(const QString &text)
+{
+    for (const char *format : {"MM/dd/yyyy", "M/d/yyyy"}) {
+        if (QDate::fromString(text.trimmed(), QLatin1String(format)).isValid())
+            return true;
+    }
+    return false;
+}
+
+QString money(double value)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', 2);
+}
+
+QString plainNumber(double value)
+{
+    if (value == double(qint64(value)))
+        return QString::number(qint64(value));
+    return QString::number(value, 'f', 2);
+}
+
+QString cellText(const QVariant &value, bool amount)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    if (amount) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (ok)
+            return money(number);
+    }
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime when = value.toDateTime();
+        return when.time() == QTime(0, 0) ? when.toString(QStringLiteral("MM/dd/yyyy"))
+                                          : when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    }
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("MM/dd/yyyy"));
+    case QMetaType::Double:
+        return plainNumber(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+bool contains(const QStringList &names, const QString &name)
+{
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+// --- ParameterField
+
+ParameterField::ParameterField(ParameterDefinition definition, QString fileName)
+    : m_definition(std::move(definition)), m_fileName(std::move(fileName))
+{
+}
+
+void ParameterField::AddCurrentValue(const QString &value)
+{
+    const bool fits = m_definition.kind == ParameterKind::Date     ? isDateText(value)
+                      : m_definition.kind == ParameterKind::Number ? [&] { bool ok = false; value.trimmed().toDouble(&ok); return ok; }()
+                                                                   : true;
+    if (!fits) {
+        throw Error(QStringLiteral("The value \"%1\" does not suit the parameter field %2 of the report \"%3\": a %4 is expected.")
+                        .arg(value, m_definition.name, m_fileName,
+                             m_definition.kind == ParameterKind::Date ? QStringLiteral("date (mm/dd/yyyy)")
+                                                                      : QStringLiteral("number")));
+    }
+    m_value = value;
+}
+
+// --- DatabaseTable
+
+DatabaseTable::DatabaseTable(TableDefinition definition, QString fileName, std::shared_ptr<const ConnectionProvider> provider)
+    : m_definition(std::move(definition)), m_fileName(std::move(fileName)), m_provider(std::move(provider))
+{
+    setLocation(m_definition.location);
+}
+
+void DatabaseTable::setLocation(const QString &location)
+{
+    // The location goes into a statement text as a name, so it must be one:
+    // name, Db.name, Db.owner.name or Db..name.
+    const QStringList parts = location.split(QLatin1Char('.'));
+    bool valid = parts.size() <= 3 && isLayoutName(parts.constFirst()) && isLayoutName(parts.constLast());
+    if (valid && parts.size() == 3)
+        valid = parts.at(1).isEmpty() || isLayoutName(parts.at(1));
+    if (!valid) {
+        throw Error(QStringLiteral("The table %1 of the report \"%2\" cannot be located at \"%3\": "
+                                   "a location is a database, an owner and a name, such as QUINSET.dbo.spQns_Report.")
+                        .arg(m_definition.name, m_fileName, location));
+    }
+    m_location = location;
+}
+
+void DatabaseTable::LogOnServer(const QString &server, const QString &database, const QString &user, const QString &password)
+{
+    m_loggedOn = false;
+    LogOnInfo info{server, database, user, password};
+    try {
+        if (!m_provider || !*m_provider)
+            throw db::Error(QStringLiteral("no database server is available"));
+        (*m_provider)(info);
+    } catch (const db::Error &e) {
+        throw Error(QStringLiteral("The table %1 of the report \"%2\" could not log on to the database %3: %4")
+                        .arg(m_definition.name, m_fileName, database, e.description()));
+    }
+    info.password.clear();
+    m_logOn = info;
+    m_loggedOn = true;
+}
+
+db::Connection &DatabaseTable::connection() const
+{
+    if (!m_loggedOn) {
+        throw Error(QStringLiteral("The table %1 of the report \"%2\" is not logged on to a database.")
+                        .arg(m_definition.name, m_fileName));
+    }
+    try {
+        return (*m_provider)(m_logOn);
+    } catch (const db::Error &e) {
+        throw Error(QStringLiteral("The table %1 of the report \"%2\" could not reach the database %3: %4")
+                        .arg(m_definition.name, m_fileName, m_logOn.database, e.description()));
+    }
+}
+
+// --- Report
+
+Report::Report(ReportDefinition definition, std::shared_ptr<const ConnectionProvider> provider)
+    : m_definition(std::move(definition))
+{
+    m_layout = std::make_unique<LayoutTemplate>(m_definition.layout, m_definition.fileName);
+    for (const auto &p : std::as_const(m_definition.parameters))
+        m_parameters.emplace_back(p, m_definition.fileName);
+    for (const auto &t : std::as_const(m_definition.tables))
+        m_tables.emplace_back(t, m_definition.fileName, provider);
+}
+
+Report::~Report() = default;
+
+DatabaseTable *Report::table(const QString &name)
+{
+    for (auto &t : m_tables) {
+        if (t.name().compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+ParameterField *Report::parameterField(const QString &name)
+{
+    for (auto &p : m_parameters) {
+        if (p.name().compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    }
+    return nullptr;
+}
+
+QString Report::html()
+{
+    LayoutValues values;
+    values.set(QStringLiteral("ReportTitle"), m_reportTitle);
+    values.set(QStringLiteral("PrintDate"), QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP")));
+    for (const auto &p : m_parameters)
+        values.set(p.name(), p.currentValue());
+
+    QList<Group> groups;
+    for (const DatabaseTable &table : m_tables) {
+        const TableDefinition &def = table.definition();
+        QString statement;
+        if (def.procedure) {
+            QStringList arguments;
+            for (const QString &name : def.arguments)
+                arguments << db::quoted(parameterField(name)->currentValue());
+            statement = table.location() + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments.join(QStringLiteral(", ")));
+        } else {
+            statement = QStringLiteral("Select * From ") + table.location();
+        }
+        db::Recordset rows;
+        db::Connection &connection = table.connection();
+        try {
+            rows = connection.open(statement);
+        } catch (const db::Error &e) {
+            throw Error(QStringLiteral("The report \"%1\" could not read its table %2 (%3): %4")
+                            .arg(fileName(), def.name, table.location(), e.description()));
+        }
+
+        auto columnOf = [&](const QString &column) {
+            const int index = rows.fieldIndex(column);
+            if (index < 0) {
+                throw Error(QStringLiteral("The table %1 of the report \"%2\" has no column %3.")
+                                .arg(def.name, fileName(), column));
+            }
+            return index;
+        };
+        const int groupColumn = def.groupBy.isEmpty() ? -1 : columnOf(def.groupBy);
+        QList<int> sumColumns;
+        for (const QString &column : def.sums)
+            sumColumns << columnOf(column);
+        for (const QString &column : def.amounts)
+            columnOf(column);
+
+        auto totalText = [&](int column, double total) {
+            return contains(def.amounts, rows.fieldName(column)) ? money(total) : plainNumber(total);
+        };
+        auto setRow = [&](LayoutValues &target, const QVector<QVariant> &row, int number) {
+            target.set(QStringLiteral("RowNumber"), QString::number(number));
+            for (int c = 0; c < rows.fieldCount(); ++c) {
+                const QString column = rows.fieldName(c);
+                if (isLayoutName(column))
+                    target.set(column, cellText(row.value(c), contains(def.amounts, column)));
+            }
+        };
+
+        const auto &data = rows.rows();
+        values.set(def.name + QStringLiteral("_Count"), QString::number(data.size()));
+        QVector<double> totals(sumColumns.size(), 0.0);
+        if (data.isEmpty())
+            values.showSection(def.name + QStringLiteral("_None"));
+
+        LayoutValues *group = nullptr;
+        QString groupKey;
+        int groupCount = 0;
+        QVector<double> groupTotals;
+        auto closeGroup = [&] {
+            if (!group)
+                return;
+            group->set(QStringLiteral("GroupCount"), QString::number(groupCount));
+            for (int s = 0; s < sumColumns.size(); ++s)
+                group->set(rows.fieldName(sumColumns.at(s)) + QStringLiteral("_GroupTotal"), totalText(sumColumns.at(s), groupTotals.at(s)));
+        };
+
+        for (int r = 0; r < data.size(); ++r) {
+            const QVector<QVariant> &row = data.at(r);
+            for (int s = 0; s < sumColumns.size(); ++s)
+                totals[s] += row.value(sumColumns.at(s)).toDouble();
+            if (groupColumn < 0) {
+                setRow(values.addSection(def.name), row, r + 1);
+                continue;
+            }
+            const QString key = cellText(row.value(groupColumn), contains(def.amounts, def.groupBy));
+            if (!group || key != groupKey) {
+                closeGroup();
+                group = &values.addSection(def.name + QStringLiteral("_Group"));
+                groupKey = key;
+                groupCount = 0;
+                groupTotals = QVector<double>(sumColumns.size(), 0.0);
+                const Group g{key, QStringLiteral("group-%1-%2").arg(def.name).arg(groups.size() + 1)};
+                group->set(QStringLiteral("GroupName"), g.name);
+                group->set(QStringLiteral("GroupAnchor"), g.anchor);
+                groups << g;
+            }
+            ++groupCount;
+            for (int s = 0; s < sumColumns.size(); ++s)
+                groupTotals[s] += row.value(sumColumns.at(s)).toDouble();
+            setRow(group->addSection(def.name), row, r + 1);
+        }
+        closeGroup();
+        for (int s = 0; s < sumColumns.size(); ++s)
+            values.set(def.name + QLatin1Char('_') + rows.fieldName(sumColumns.at(s)) + QStringLiteral("_Total"),
+                       totalText(sumColumns.at(s), totals.at(s)));
+    }
+    const QString filled = m_layout->expand(values);
+    m_groups = groups;
+    return filled;
+}
+
+QTextDocument &Report::document()
+{
+    if (!m_document)
+        refresh();
+    return *m_document;
+}
+
+void Report::refresh()
+{
+    const QString filled = html();
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(QFont(QStringLiteral("Arial"), 9));
+    document->setMetaInformation(QTextDocument::DocumentTitle, QFileInfo(fileName()).completeBaseName());
+    document->setHtml(filled);
+    m_document = std::move(document);
+}
+
+void Report::print(QPrinter &printer)
+{
+    printer.setDocName(QFileInfo(fileName()).completeBaseName());
+    document().print(&printer);
+}
+
+void Report::exportPdf(const QString &path)
+{
+    QTextDocument &doc = document();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                                      QPageLayout::Millimeter));
+    printer.setDocName(QFileInfo(fileName()).completeBaseName());
+    printer.setCreator(QStringLiteral("Velmora Medicine"));
+    if (!printer.isValid())
+        throw Error(QStringLiteral("The report \"%1\" could not be saved as \"%2\".").arg(fileName(), path));
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw Error(QStringLiteral("The report could not be saved: \"%1\" cannot be replaced.").arg(path));
+    doc.print(&printer);
+    // The printer reports no failure of its own; the file tells.
+    if (QFileInfo(path).size() <= 0)
+        throw Error(QStringLiteral("The report \"%1\" could not be saved as \"%2\".").arg(fileName(), path));
+}
+
+} // namespace reportengine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QSplitter;
+class QTextBrowser;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace reportengine {
+
+class Report;
+
+// The report viewer control: previews a report, prints it through a print
+// dialog, saves it as PDF, and lists the report's groups in a tree beside the
+// preview that jumps to the group chosen.
+class Viewer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Viewer(QWidget *parent = nullptr);
+    ~Viewer() override;
+
+    void setReportSource(std::shared_ptr<Report> report);
+    std::shared_ptr<Report> reportSource() const { return m_report; }
+
+    // Whether the user may show and hide the group tree.
+    void setEnableGroupTree(bool enable);
+    bool enableGroupTree() const { return m_enableGroupTree; }
+    // Whether the group tree is shown.
+    void setDisplayGroupTree(bool display);
+    bool displayGroupTree() const { return m_displayGroupTree; }
+
+    // 1 fits the page to the width of the viewer (the start); any other level is a percentage.
+    void Zoom(int level);
+
+    // Fills the report and shows it; throws reportengine::Error or db::Error
+    // when the report cannot be filled.
+    void ViewReport();
+    // Asks for a printer and prints; errors are shown, never thrown.
+    bool PrintReport();
+    // Asks for a file and saves the report as PDF; errors are shown, never thrown.
+    bool ExportReport();
+
+    QTextBrowser *preview() const { return m_preview; }
+    QTreeWidget *groupTree() const { return m_groupTree; }
+
+private:
+    void groupChosen(QTreeWidgetItem *item);
+    void showGroupTree(bool shown);
+
+    std::shared_ptr<Report> m_report;
+    QToolButton *m_print;
+    QToolButton *m_export;
+    QToolButton *m_groupTreeButton;
+    QSplitter *m_splitter;
+    QTreeWidget *m_groupTree;
+    QTextBrowser *m_preview;
+    bool m_enableGroupTree = true;
+    bool m_displayGroupTree = true;
+    int m_zoomSteps = 0;
+};
+
+} // namespace reportengine

@@ -1,0 +1,449 @@
+#include "db/Error.h"
+#include "reportengine/Application.h"
+#include "reportengine/ReportError.h"
+#include "reportengine/Viewer.h"
+#include "server/EmbeddedServer.h"
+#include "support/Fixture.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using testsupport::Fixture;
+
+namespace {
+
+// Visits of two companies as a census procedure would give them, with the
+// arguments of the last call kept for the test to look at.
+QStringList lastArguments;
+
+db::Recordset visitRows(server::EmbeddedServer &, const QStringList &arguments)
+{
+    lastArguments = arguments;
+    const QStringList names{"Company", "PatientName", "AdmDate", "Amount"};
+    QVector<QVector<QVariant>> rows{
+        {"ACME <Mining> & Sons", "DELA CRUZ, JUAN", QDateTime(QDate(2026, 3, 2), QTime(0, 0)), 1250.5},
+        {"ACME <Mining> & Sons", "O'NEIL, <b>MARY</b>", QDateTime(QDate(2026, 3, 2), QTime(14, 5)), 300.0},
+        {"ZETA PORTS", "SANTOS, ANA", QDateTime(QDate(2026, 3, 3), QTime(0, 0)), 1000.0},
+    };
+    return db::Recordset(names, rows);
+}
+
+db::Recordset noRows(server::EmbeddedServer &, const QStringList &)
+{
+    return db::Recordset({"Company", "PatientName", "AdmDate", "Amount"}, {});
+}
+
+const char *const censusReport = R"(; Census of visits per company.
+[Parameters]
+HospitalName
+BeginDate = date
+EndDate = date
+Remark
+
+[Table Visits]
+Location = QUINSET.dbo.spTest_ReportVisits
+Arguments = BeginDate, Remark
+GroupBy = Company
+Sum = Amount
+Amounts = Amount
+
+[Layout]
+<h1>{{ReportTitle}}</h1>
+<p>{{HospitalName}} from {{BeginDate}} to {{EndDate}} ({{Remark}})</p>
+<table>
+{{#Visits_Group}}<tr><td><a name="{{GroupAnchor}}"></a>Company: {{GroupName}}</td></tr>
+{{#Visits}}<tr><td>{{RowNumber}}. {{PatientName}}</td><td>{{AdmDate}}</td><td>{{Amount}}</td></tr>
+{{/Visits}}<tr><td>Patients: {{GroupCount}} Subtotal: {{Amount_GroupTotal}}</td></tr>
+{{/Visits_Group}}</table>
+{{#Visits_None}}<p>No visits in this period.</p>{{/Visits_None}}
+<p>Total patients: {{Visits_Count}} Total amount: {{Visits_Amount_Total}}</p>
+)";
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QString &text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(text.toUtf8());
+    return path;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A filled census report read through the fixture's connection.
+struct CensusFixture
+{
+    Fixture f;
+    QTemporaryDir dir;
+    std::shared_ptr<reportengine::Report> report;
+
+    explicit CensusFixture(const QString &text = QString::fromUtf8(censusReport))
+    {
+        reportengine::Application app([this](const reportengine::LogOnInfo &) -> db::Connection & { return f.recorder(); });
+        report = app.OpenReport(writeFile(dir, QStringLiteral("Census.rpt"), text));
+        report->setReportTitle(QStringLiteral("VELMORA MEDICAL CENTER"));
+        report->tables().front().LogOnServer(QString(), QStringLiteral("QUINSET"), QString(), QString());
+        const QStringList values{QStringLiteral("VELMORA MEDICAL CENTER"), QStringLiteral("03/01/2026"),
+                                 QStringLiteral("03/31/2026"), QStringLiteral("O'Neil & <Co>")};
+        for (int k = 0; k < values.size(); ++k)
+            report->parameterFields()[size_t(k)].AddCurrentValue(values.at(k));
+    }
+};
+
+} // namespace
+
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void refusesInvalidFiles_data();
+    void refusesInvalidFiles();
+    void missingFileNamesIt();
+    void readsDeclarationsInOrder();
+    void fillsParametersRowsGroupsAndTotals();
+    void valuesArePrintedAsTyped();
+    void emptyTableShowsItsNoneSection();
+    void parameterKindsAreChecked_data();
+    void parameterKindsAreChecked();
+    void locationMustBeAName_data();
+    void locationMustBeAName();
+    void unreadableTablesNameTheProblem();
+    void refusedLogonNamesTheDatabase();
+    void savesPdfWithTheReportText();
+    void viewerListsGroupsAndJumps();
+    void viewerSavesPdfThroughItsDialog();
+};
+
+void TestReportEngine::initTestCase()
+{
+    server::EmbeddedServer::registerProcedure(QStringLiteral("QUINSET"), QStringLiteral("spTest_ReportVisits"), visitRows);
+    server::EmbeddedServer::registerProcedure(QStringLiteral("QUINSET"), QStringLiteral("spTest_ReportNoVisits"), noRows);
+}
+
+void TestReportEngine::refusesInvalidFiles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("no layout") << "[Parameters]\nA\n" << "no [Layout] section";
+    QTest::newRow("unknown section") << "[Sums]\n[Layout]\nx" << "line 1: unknown section [Sums]";
+    QTest::newRow("argument not a parameter") << "[Parameters]\nA\n[Table T]\nLocation = Q.dbo.p\nArguments = A, B\n[Layout]\n"
+                                              << "line 5: the argument B of the table T is no parameter";
+    QTest::newRow("table without location") << "[Table T]\nGroupBy = X\n[Layout]\n" << "the table T has no Location";
+    QTest::newRow("unknown kind") << "[Parameters]\nA = money\n[Layout]\n" << "unknown kind \"money\"";
+    QTest::newRow("parameter twice") << "[Parameters]\nA\na\n[Layout]\n" << "the parameter a is declared twice";
+    QTest::newRow("bad name") << "[Parameters]\nBegin Date\n[Layout]\n" << "\"Begin Date\" is not a valid parameter name";
+    QTest::newRow("unescaped value") << "[Layout]\n<p>{{Name:none}}</p>" << "may not use \"{{Name:none}}\"";
+    QTest::newRow("include") << "[Layout]\n{{>Other}}" << "may not use \"{{>\"";
+    QTest::newRow("own escaping") << "[Layout]\n{{%AUTOESCAPE context=\"JS\"}}" << "may not use \"{{%\"";
+    QTest::newRow("unclosed section") << "[Layout]\n{{#Rows}}<p>x</p>" << "not a valid template";
+    QTest::newRow("text outside a section") << "Location = x\n[Layout]\n" << "line 1: text outside a section";
+}
+
+void TestReportEngine::refusesInvalidFiles()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, complaint);
+    QTemporaryDir dir;
+    reportengine::Application app([](const reportengine::LogOnInfo &) -> db::Connection & { throw db::Error("none"); });
+    try {
+        app.OpenReport(writeFile(dir, QStringLiteral("Bad.rpt"), text));
+        QFAIL("opened");
+    } catch (const reportengine::Error &e) {
+        QVERIFY2(e.description().contains(QStringLiteral("\"Bad.rpt\"")), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(complaint), qPrintable(e.description()));
+    }
+}
+
+void TestReportEngine::missingFileNamesIt()
+{
+    QTemporaryDir dir;
+    reportengine::Application app([](const reportengine::LogOnInfo &) -> db::Connection & { throw db::Error("none"); });
+    // Callers join the folder and the name with a backslash.
+    const QString path = dir.path() + QStringLiteral("\\Nowhere.rpt");
+    try {
+        app.OpenReport(path, 1);
+        QFAIL("opened");
+    } catch (const reportengine::Error &e) {
+        QCOMPARE(e.description(), QStringLiteral("The report file \"%1/Nowhere.rpt\" was not found.").arg(dir.path()));
+    }
+    writeFile(dir, QStringLiteral("There.rpt"), QStringLiteral("[Layout]\nok"));
+    QVERIFY(app.OpenReport(dir.path() + QStringLiteral("\\There.rpt"), 1));
+}
+
+void TestReportEngine::readsDeclarationsInOrder()
+{
+    CensusFixture c;
+    QStringList names;
+    for (const auto &p : c.report->parameterFields())
+        names << p.name();
+    QCOMPARE(names, QStringList({"HospitalName", "BeginDate", "EndDate", "Remark"}));
+    QCOMPARE(c.report->tables().size(), size_t(1));
+    QCOMPARE(c.report->tables().front().name(), QStringLiteral("Visits"));
+    QCOMPARE(c.report->tables().front().location(), QStringLiteral("QUINSET.dbo.spTest_ReportVisits"));
+    QCOMPARE(c.report->fileName(), QStringLiteral("Census.rpt"));
+}
+
+void TestReportEngine::fillsParametersRowsGroupsAndTotals()
+{
+    CensusFixture c;
+    c.f.clearStatements();
+    const QString text = c.report->document().toPlainText();
+
+    // The procedure is called with its arguments quoted, in the declared order.
+    QCOMPARE(c.f.statements(), QStringList{"QUINSET.dbo.spTest_ReportVisits '03/01/2026', 'O''Neil & <Co>'"});
+    QCOMPARE(lastArguments, QStringList({"03/01/2026", "O'Neil & <Co>"}));
+
+    QVERIFY2(text.contains(QStringLiteral("VELMORA MEDICAL CENTER from 03/01/2026 to 03/31/2026 (O'Neil & <Co>)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("1. DELA CRUZ, JUAN\n03/02/2026\n1,250.50")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("03/02/2026 02:05 PM\n300.00")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Patients: 2 Subtotal: 1,550.50")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Company: ZETA PORTS")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("3. SANTOS, ANA")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Total patients: 3 Total amount: 2,550.50")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("No visits")));
+
+    const auto groups = c.report->groups();
+    QCOMPARE(groups.size(), 2);
+    QCOMPARE(groups.at(0).name, QStringLiteral("ACME <Mining> & Sons"));
+    QCOMPARE(groups.at(1).name, QStringLiteral("ZETA PORTS"));
+    QVERIFY(groups.at(0).anchor != groups.at(1).anchor);
+}
+
+void TestReportEngine::valuesArePrintedAsTyped()
+{
+    CensusFixture c;
+    const QString html = c.report->html();
+    // The markup in a value stays text: no bold patient, no stray tag.
+    QVERIFY2(html.contains(QStringLiteral("O&#39;NEIL, &lt;b&gt;MARY&lt;/b&gt;")), qPrintable(html));
+    QVERIFY(!html.contains(QStringLiteral("<b>MARY")));
+    QVERIFY(html.contains(QStringLiteral("ACME &lt;Mining&gt; &amp; Sons")));
+
+    const QString text = c.report->document().toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("2. O'NEIL, <b>MARY</b>")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Company: ACME <Mining> & Sons")));
+}
+
+void TestReportEngine::emptyTableShowsItsNoneSection()
+{
+    QString text = QString::fromUtf8(censusReport);
+    text.replace(QStringLiteral("spTest_ReportVisits"), QStringLiteral("spTest_ReportNoVisits"));
+    CensusFixture c(text);
+    const QString shown = c.report->document().toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("No visits in this period.")), qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("Total patients: 0 Total amount: 0.00")));
+    QVERIFY(!shown.contains(QStringLiteral("Company:")));
+    QVERIFY(c.report->groups().isEmpty());
+}
+
+void TestReportEngine::parameterKindsAreChecked_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("date") << 1 << "03/01/2026" << true;
+    QTest::newRow("short date") << 1 << "3/1/2026" << true;
+    QTest::newRow("day first") << 1 << "31/03/2026" << false;
+    QTest::newRow("not a date") << 1 << "tomorrow" << false;
+    QTest::newRow("empty date") << 1 << "" << false;
+    QTest::newRow("any text") << 3 << "<anything> 'at' all" << true;
+}
+
+void TestReportEngine::parameterKindsAreChecked()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    CensusFixture c;
+    reportengine::ParameterField &p = c.report->parameterFields()[size_t(field)];
+    try {
+        p.AddCurrentValue(value);
+        QVERIFY(accepted);
+        QCOMPARE(p.currentValue(), value);
+    } catch (const reportengine::Error &e) {
+        QVERIFY2(!accepted, qPrintable(e.description()));
+        QVERIFY(e.description().contains(QStringLiteral("parameter field %1").arg(p.name())));
+    }
+}
+
+void TestReportEngine::locationMustBeAName_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("three parts") << "Patient_Data.dbo.sp_X" << true;
+    QTest::newRow("empty owner") << "QUINSET..spX" << true;
+    QTest::newRow("two parts") << "QUINSET.spX" << true;
+    QTest::newRow("statement") << "QUINSET.dbo.spX; DELETE FROM QUINSET.dbo.t" << false;
+    QTest::newRow("quote") << "QUINSET.dbo.sp'X" << false;
+    QTest::newRow("four parts") << "a.b.c.d" << false;
+    QTest::newRow("no name") << "QUINSET.dbo." << false;
+}
+
+void TestReportEngine::locationMustBeAName()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, accepted);
+    CensusFixture c;
+    auto &table = c.report->tables().front();
+    try {
+        table.setLocation(location);
+        QVERIFY(accepted);
+        QCOMPARE(table.location(), location);
+    } catch (const reportengine::Error &e) {
+        QVERIFY2(!accepted, qPrintable(e.description()));
+        QCOMPARE(table.location(), QStringLiteral("QUINSET.dbo.spTest_ReportVisits"));
+    }
+}
+
+void TestReportEngine::unreadableTablesNameTheProblem()
+{
+    CensusFixture c;
+    c.report->tables().front().setLocation(QStringLiteral("QUINSET.dbo.spQns_NoSuchReport"));
+    try {
+        c.report->refresh();
+        QFAIL("filled");
+    } catch (const reportengine::Error &e) {
+        QVERIFY2(e.description().contains(QStringLiteral("could not read its table Visits (QUINSET.dbo.spQns_NoSuchReport)")),
+                 qPrintable(e.description()));
+        QVERIFY2(e.description().contains(QStringLiteral("Could not find stored procedure")), qPrintable(e.description()));
+    }
+
+    QString grouped = QString::fromUtf8(censusReport);
+    grouped.replace(QStringLiteral("GroupBy = Company"), QStringLiteral("GroupBy = Region"));
+    CensusFixture g(grouped);
+    try {
+        g.report->refresh();
+        QFAIL("filled");
+    } catch (const reportengine::Error &e) {
+        QVERIFY2(e.description().contains(QStringLiteral("has no column Region")), qPrintable(e.description()));
+    }
+}
+
+void TestReportEngine::refusedLogonNamesTheDatabase()
+{
+    QTemporaryDir dir;
+    QStringList seen;
+    reportengine::Application app([&seen](const reportengine::LogOnInfo &info) -> db::Connection & {
+        seen << info.server + QLatin1Char('|') + info.database + QLatin1Char('|') + info.user + QLatin1Char('|') + info.password;
+        throw db::Error(QStringLiteral("Login failed for user 'clerk'."));
+    });
+    auto report = app.OpenReport(writeFile(dir, QStringLiteral("Census.rpt"), QString::fromUtf8(censusReport)));
+    auto &table = report->tables().front();
+    try {
+        table.LogOnServer(QStringLiteral("CLINICSQL"), QStringLiteral("Quinset"), QStringLiteral("clerk"), QStringLiteral("s3cret"));
+        QFAIL("logged on");
+    } catch (const reportengine::Error &e) {
+        QCOMPARE(e.description(), QStringLiteral("The table Visits of the report \"Census.rpt\" could not log on to the "
+                                                 "database Quinset: Login failed for user 'clerk'."));
+    }
+    QCOMPARE(seen, QStringList{"CLINICSQL|Quinset|clerk|s3cret"});
+    QVERIFY(!table.isLoggedOn());
+    try {
+        report->refresh();
+        QFAIL("filled");
+    } catch (const reportengine::Error &e) {
+        QVERIFY2(e.description().contains(QStringLiteral("is not logged on")), qPrintable(e.description()));
+    }
+}
+
+void TestReportEngine::savesPdfWithTheReportText()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    CensusFixture c;
+    const QString path = c.dir.filePath(QStringLiteral("census.pdf"));
+    c.report->exportPdf(path);
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains(QStringLiteral("VELMORA MEDICAL CENTER from 03/01/2026 to 03/31/2026 (O'Neil & <Co>)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("O'NEIL, <b>MARY</b>")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Total patients: 3 Total amount: 2,550.50")), qPrintable(text));
+
+    // A folder that cannot be written is reported, not ignored.
+    try {
+        c.report->exportPdf(c.dir.filePath(QStringLiteral("no/such/folder/census.pdf")));
+        QFAIL("saved");
+    } catch (const reportengine::Error &e) {
+        QVERIFY2(e.description().contains(QStringLiteral("could not be saved")), qPrintable(e.description()));
+    }
+}
+
+void TestReportEngine::viewerListsGroupsAndJumps()
+{
+    // Enough rows that the second group lies below the first screen.
+    QString text = QString::fromUtf8(censusReport);
+    text.replace(QStringLiteral("{{/Visits}}"), QStringLiteral("<tr><td>.</td></tr><tr><td>.</td></tr><tr><td>.</td></tr>"
+                                                               "<tr><td>.</td></tr><tr><td>.</td></tr><tr><td>.</td></tr>"
+                                                               "<tr><td>.</td></tr><tr><td>.</td></tr>{{/Visits}}"));
+    CensusFixture c(text);
+    reportengine::Viewer viewer;
+    viewer.resize(600, 300);
+    viewer.setReportSource(c.report);
+    viewer.setEnableGroupTree(true);
+    viewer.setDisplayGroupTree(true);
+    viewer.show();
+    viewer.ViewReport();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+
+    QTreeWidget *tree = viewer.findChild<QTreeWidget *>(QStringLiteral("GroupTree"));
+    QVERIFY(tree && tree->isVisible());
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("ZETA PORTS"));
+
+    QScrollBar *scroll = viewer.preview()->verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QVERIFY(scroll->value() > 0);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QVERIFY(scroll->value() < scroll->maximum());
+
+    // The tree's button hides and shows it; a viewer without the tree offers neither.
+    auto *button = viewer.findChild<QToolButton *>(QStringLiteral("cmdGroupTree"));
+    QVERIFY(button->isVisible());
+    button->click();
+    QVERIFY(!tree->isVisible());
+    viewer.setEnableGroupTree(false);
+    viewer.setDisplayGroupTree(false);
+    QVERIFY(!button->isVisible());
+    QVERIFY(!tree->isVisible());
+}
+
+void TestReportEngine::viewerSavesPdfThroughItsDialog()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    CensusFixture c;
+    reportengine::Viewer viewer;
+    viewer.setReportSource(c.report);
+    viewer.show();
+    viewer.ViewReport();
+    const QString path = c.dir.filePath(QStringLiteral("saved.pdf"));
+    testsupport::whenModal([path](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("dlgExport"));
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    viewer.findChild<QToolButton *>(QStringLiteral("cmdExport"))->click();
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(pdfText(path).contains(QStringLiteral("Company: ZETA PORTS")));
+}
+
+VELMORA_TEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"
