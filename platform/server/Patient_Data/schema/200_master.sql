@@ -19,7 +19,7 @@ CREATE TABLE IF NOT EXISTS tbMaster (
     Sex CHAR(1) NOT NULL DEFAULT ''
         CONSTRAINT "tbMaster.Sex not M or F" CHECK (Sex IN ('M', 'F', '')),
     Birthdate DATE
-        CONSTRAINT "tbMaster.Birthdate not an ISO date" CHECK (Birthdate IS NULL OR Birthdate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]*'),
+        CONSTRAINT "tbMaster.Birthdate not an ISO date" CHECK (Birthdate IS NULL OR date(Birthdate) IS substr(Birthdate, 1, 10)),
     Age INTEGER 
         CONSTRAINT "tbMaster.Age not a number of years" CHECK (Age IS NULL OR Age BETWEEN 0 AND 150),
     CivilStatus VARCHAR(1) NOT NULL DEFAULT ''
@@ -59,9 +59,9 @@ CREATE TABLE IF NOT EXISTS tbMaster (
     LastIDNum VARCHAR(11) NOT NULL DEFAULT ''
         CONSTRAINT "tbMaster.LastIDNum longer than 11" CHECK (length(LastIDNum) <= 11),
     DateCreated DATETIME NOT NULL DEFAULT (datetime('now', 'localtime'))
-        CONSTRAINT "tbMaster.DateCreated not an ISO date and time" CHECK (DateCreated GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]*'),
+        CONSTRAINT "tbMaster.DateCreated not an ISO date and time" CHECK (datetime(DateCreated) IS substr(DateCreated, 1, 19)),
     DateUpdated DATETIME
-        CONSTRAINT "tbMaster.DateUpdated not an ISO date" CHECK (DateUpdated IS NULL OR DateUpdated GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]*')
+        CONSTRAINT "tbMaster.DateUpdated not an ISO date" CHECK (DateUpdated IS NULL OR date(DateUpdated) IS substr(DateUpdated, 1, 10))
 );
 CREATE INDEX IF NOT EXISTS ixMasterLastName ON tbMaster (LastName, FirstName, MiddleName);
 CREATE INDEX IF NOT EXISTS ixMasterFirstName ON tbMaster (FirstName, LastName, MiddleName);

@@ -5,10 +5,10 @@
 CREATE TABLE IF NOT EXISTS tbOutpatient (
     IDNum VARCHAR(11) PRIMARY KEY NOT NULL
         CONSTRAINT "tbOutpatient.IDNum longer than 11" CHECK (length(IDNum) <= 11),
-    HospNum VARCHAR(8) NOT NULL REFERENCES tbMaster (HospNum) ON UPDATE CASCADE
+    HospNum VARCHAR(8) NOT NULL REFERENCES tbMaster (HospNum)
         CONSTRAINT "tbOutpatient.HospNum longer than 8" CHECK (length(HospNum) <= 8),
     AdmDate DATETIME NOT NULL
-        CONSTRAINT "tbOutpatient.AdmDate not an ISO date and time" CHECK (AdmDate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]*'),
+        CONSTRAINT "tbOutpatient.AdmDate not an ISO date and time" CHECK (datetime(AdmDate) IS substr(AdmDate, 1, 19)),
     AccountNum VARCHAR(15) NOT NULL DEFAULT ''
         CONSTRAINT "tbOutpatient.AccountNum longer than 15" CHECK (length(AccountNum) <= 15),
     Remarks VARCHAR(100) NOT NULL DEFAULT ''
@@ -68,7 +68,7 @@ CREATE TABLE IF NOT EXISTS tbOutpatient (
     GuarantorEmployerAddress VARCHAR(150) NOT NULL DEFAULT ''
         CONSTRAINT "tbOutpatient.GuarantorEmployerAddress longer than 150" CHECK (length(GuarantorEmployerAddress) <= 150),
     DateUpdated DATETIME
-        CONSTRAINT "tbOutpatient.DateUpdated not an ISO date" CHECK (DateUpdated IS NULL OR DateUpdated GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]*')
+        CONSTRAINT "tbOutpatient.DateUpdated not an ISO date" CHECK (DateUpdated IS NULL OR date(DateUpdated) IS substr(DateUpdated, 1, 10))
 );
 CREATE INDEX IF NOT EXISTS ixOutpatientHospNum ON tbOutpatient (HospNum, AdmDate);
 CREATE INDEX IF NOT EXISTS ixOutpatientAdmDate ON tbOutpatient (AdmDate);

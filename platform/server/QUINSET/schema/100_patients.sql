@@ -19,7 +19,7 @@ CREATE TABLE IF NOT EXISTS tbQuinsetPatient (
     Sex CHAR(1) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetPatient.Sex not M or F" CHECK (Sex IN ('M', 'F', '')),
     Birthdate DATE
-        CONSTRAINT "tbQuinsetPatient.Birthdate not an ISO date" CHECK (Birthdate IS NULL OR Birthdate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]*'),
+        CONSTRAINT "tbQuinsetPatient.Birthdate not an ISO date" CHECK (Birthdate IS NULL OR date(Birthdate) IS substr(Birthdate, 1, 10)),
     CivilStatus VARCHAR(1) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetPatient.CivilStatus longer than 1" CHECK (length(CivilStatus) <= 1),
     WorkStat VARCHAR(50) NOT NULL DEFAULT ''
@@ -39,6 +39,6 @@ CREATE TABLE IF NOT EXISTS tbQuinsetPatient (
     Mother VARCHAR(100) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetPatient.Mother longer than 100" CHECK (length(Mother) <= 100),
     DateCreated DATETIME NOT NULL DEFAULT (datetime('now', 'localtime'))
-        CONSTRAINT "tbQuinsetPatient.DateCreated not an ISO date and time" CHECK (DateCreated GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]*')
+        CONSTRAINT "tbQuinsetPatient.DateCreated not an ISO date and time" CHECK (datetime(DateCreated) IS substr(DateCreated, 1, 19))
 );
 CREATE INDEX IF NOT EXISTS ixQuinsetPatientName ON tbQuinsetPatient (LastName, FirstName, MiddleName);

@@ -33,7 +33,7 @@ CREATE TABLE IF NOT EXISTS tbQuinsetRequest (
     Status VARCHAR(1) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetRequest.Status longer than 1" CHECK (length(Status) <= 1),
     TransDate DATETIME NOT NULL DEFAULT (datetime('now', 'localtime'))
-        CONSTRAINT "tbQuinsetRequest.TransDate not an ISO date and time" CHECK (TransDate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]*'),
+        CONSTRAINT "tbQuinsetRequest.TransDate not an ISO date and time" CHECK (datetime(TransDate) IS substr(TransDate, 1, 19)),
     UserID VARCHAR(20) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetRequest.UserID longer than 20" CHECK (length(UserID) <= 20),
     ExaminerID VARCHAR(15) NOT NULL DEFAULT ''
@@ -89,13 +89,13 @@ CREATE TABLE IF NOT EXISTS tbQuinsetCharges (
     PackageID VARCHAR(10) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetCharges.PackageID longer than 10" CHECK (length(PackageID) <= 10),
     TransDate DATETIME NOT NULL DEFAULT (datetime('now', 'localtime'))
-        CONSTRAINT "tbQuinsetCharges.TransDate not an ISO date and time" CHECK (TransDate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]*'),
+        CONSTRAINT "tbQuinsetCharges.TransDate not an ISO date and time" CHECK (datetime(TransDate) IS substr(TransDate, 1, 19)),
     Status VARCHAR(1) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetCharges.Status longer than 1" CHECK (length(Status) <= 1),
     CancelledBy VARCHAR(20) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetCharges.CancelledBy longer than 20" CHECK (length(CancelledBy) <= 20),
     CancelDate DATETIME
-        CONSTRAINT "tbQuinsetCharges.CancelDate not an ISO date" CHECK (CancelDate IS NULL OR CancelDate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]*')
+        CONSTRAINT "tbQuinsetCharges.CancelDate not an ISO date" CHECK (CancelDate IS NULL OR date(CancelDate) IS substr(CancelDate, 1, 10))
 );
 CREATE INDEX IF NOT EXISTS ixQuinsetChargesIDNum ON tbQuinsetCharges (IDNum, RefNum);
 CREATE INDEX IF NOT EXISTS ixQuinsetChargesRefNum ON tbQuinsetCharges (RefNum);

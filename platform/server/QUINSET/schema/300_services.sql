@@ -14,7 +14,7 @@ CREATE TABLE IF NOT EXISTS tbQuinsetLogBook (
     UserID VARCHAR(20) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetLogBook.UserID longer than 20" CHECK (length(UserID) <= 20),
     TransDate DATETIME NOT NULL DEFAULT (datetime('now', 'localtime'))
-        CONSTRAINT "tbQuinsetLogBook.TransDate not an ISO date and time" CHECK (TransDate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]*'),
+        CONSTRAINT "tbQuinsetLogBook.TransDate not an ISO date and time" CHECK (datetime(TransDate) IS substr(TransDate, 1, 19)),
     Status VARCHAR(1) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetLogBook.Status longer than 1" CHECK (length(Status) <= 1)
 );
@@ -50,7 +50,7 @@ CREATE TABLE IF NOT EXISTS tbQuinsetConsultation (
     Physician VARCHAR(15) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetConsultation.Physician longer than 15" CHECK (length(Physician) <= 15),
     TransDate DATETIME NOT NULL DEFAULT (datetime('now', 'localtime'))
-        CONSTRAINT "tbQuinsetConsultation.TransDate not an ISO date and time" CHECK (TransDate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]*')
+        CONSTRAINT "tbQuinsetConsultation.TransDate not an ISO date and time" CHECK (datetime(TransDate) IS substr(TransDate, 1, 19))
 );
 CREATE INDEX IF NOT EXISTS ixQuinsetConsultationHospNum ON tbQuinsetConsultation (HospNum, TransDate);
 CREATE INDEX IF NOT EXISTS ixQuinsetConsultationControlNum ON tbQuinsetConsultation (ControlNum);

@@ -7,5 +7,5 @@ CREATE TABLE IF NOT EXISTS tbPendingBill (
     HospitalBill REAL NOT NULL DEFAULT 0,
     Payments REAL NOT NULL DEFAULT 0,
     TransDate DATETIME NOT NULL DEFAULT (datetime('now', 'localtime'))
-        CONSTRAINT "tbPendingBill.TransDate not an ISO date and time" CHECK (TransDate GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]*')
+        CONSTRAINT "tbPendingBill.TransDate not an ISO date and time" CHECK (datetime(TransDate) IS substr(TransDate, 1, 19))
 );
