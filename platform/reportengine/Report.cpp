@@ -319,7 +319,8 @@ void Report::exportPdf(const QString &path)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+    // The document keeps margins of its own when printed, so the page needs few.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
                                       QPageLayout::Millimeter));
     printer.setDocName(QFileInfo(fileName()).completeBaseName());
     printer.setCreator(QStringLiteral("Velmora Medicine"));
