@@ -26,9 +26,16 @@ function(velmora_server_resources target)
   target_sources(${target} PRIVATE ${qrc})
 endfunction()
 
-# Report files lie next to the executable (the application folder).
+# Report files lie next to the executable (the application folder), copied
+# again whenever one of them changes.
 function(velmora_copy_reportfiles target)
   file(MAKE_DIRECTORY ${CMAKE_SOURCE_DIR}/reportfiles)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/reportfiles $<TARGET_FILE_DIR:${target}>)
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/reportfiles/*)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.reportfiles.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/reportfiles $<TARGET_FILE_DIR:${target}>
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files}
+    VERBATIM)
+  add_custom_target(${target}_reportfiles ALL DEPENDS ${stamp})
 endfunction()
