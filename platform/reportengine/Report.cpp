@@ -181,6 +181,108 @@ ParameterField *Report::parameterField(const QString &name)
     return nullptr;
 }
 
+QString Report::statementOf(const DatabaseTable &table)
+{
+    const TableDefinition &def = table.definition();
+    if (!def.procedure)
+        return QStringLiteral("Select * From ") + table.location();
+    QStringList arguments;
+    for (const QString &name : def.arguments)
+        arguments << db::quoted(parameterField(name)->currentValue());
+    return table.location() + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments.join(QStringLiteral(", ")));
+}
+
+db::Recordset Report::read(const DatabaseTable &table)
+{
+    const QString statement = statementOf(table);
+    db::Connection &connection = table.connection();
+    try {
+        return connection.open(statement);
+    } catch (const db::Error &e) {
+        throw Error(QStringLiteral("The report \"%1\" could not read its table %2 (%3): %4")
+                        .arg(fileName(), table.name(), table.location(), e.description()));
+    }
+}
+
+void Report::fillTable(LayoutValues &values, const DatabaseTable &table, QList<Group> &groups)
+{
+    const TableDefinition &def = table.definition();
+    const db::Recordset rows = read(table);
+
+    auto columnOf = [&](const QString &column) {
+        const int index = rows.fieldIndex(column);
+        if (index < 0)
+            throw Error(QStringLiteral("The table %1 of the report \"%2\" has no column %3.").arg(def.name, fileName(), column));
+        return index;
+    };
+    const int groupColumn = def.groupBy.isEmpty() ? -1 : columnOf(def.groupBy);
+    QList<int> sumColumns;
+    for (const QString &column : def.sums)
+        sumColumns << columnOf(column);
+    for (const QString &column : def.amounts)
+        columnOf(column);
+
+    auto totalText = [&](int column, double total) {
+        return contains(def.amounts, rows.fieldName(column)) ? money(total) : plainNumber(total);
+    };
+    auto setRow = [&](LayoutValues &target, const QVector<QVariant> &row, int number) {
+        target.set(QStringLiteral("RowNumber"), QString::number(number));
+        for (int c = 0; c < rows.fieldCount(); ++c) {
+            const QString column = rows.fieldName(c);
+            if (isLayoutName(column))
+                target.set(column, cellText(row.value(c), contains(def.amounts, column)));
+        }
+    };
+
+    const auto &data = rows.rows();
+    values.set(def.name + QStringLiteral("_Count"), QString::number(data.size()));
+    if (data.isEmpty())
+        values.showSection(def.name + QStringLiteral("_None"));
+
+    // Rows with the same value in the group column, one after another, form a group.
+    QVector<double> totals(sumColumns.size(), 0.0);
+    LayoutValues *group = nullptr;
+    QString groupKey;
+    int groupCount = 0;
+    QVector<double> groupTotals;
+    auto closeGroup = [&] {
+        if (!group)
+            return;
+        group->set(QStringLiteral("GroupCount"), QString::number(groupCount));
+        for (int s = 0; s < sumColumns.size(); ++s)
+            group->set(rows.fieldName(sumColumns.at(s)) + QStringLiteral("_GroupTotal"), totalText(sumColumns.at(s), groupTotals.at(s)));
+    };
+    for (int r = 0; r < data.size(); ++r) {
+        const QVector<QVariant> &row = data.at(r);
+        for (int s = 0; s < sumColumns.size(); ++s)
+            totals[s] += row.value(sumColumns.at(s)).toDouble();
+        if (groupColumn < 0) {
+            setRow(values.addSection(def.name), row, r + 1);
+            continue;
+        }
+        const QString key = cellText(row.value(groupColumn), contains(def.amounts, def.groupBy));
+        if (!group || key != groupKey) {
+            closeGroup();
+            group = &values.addSection(def.name + QStringLiteral("_Group"));
+            groupKey = key;
+            groupCount = 0;
+            groupTotals = QVector<double>(sumColumns.size(), 0.0);
+            const Group g{key, QStringLiteral("group-%1-%2").arg(def.name).arg(groups.size() + 1)};
+            group->set(QStringLiteral("GroupName"), g.name);
+            group->set(QStringLiteral("GroupAnchor"), g.anchor);
+            groups << g;
+        }
+        ++groupCount;
+        for (int s = 0; s < sumColumns.size(); ++s)
+            groupTotals[s] += row.value(sumColumns.at(s)).toDouble();
+        setRow(group->addSection(def.name), row, r + 1);
+    }
+    closeGroup();
+    for (int s = 0; s < sumColumns.size(); ++s)
+        values.set(def.name + QLatin1Char('_') + rows.fieldName(sumColumns.at(s)) + QStringLiteral("_Total"),
+                   totalText(sumColumns.at(s), totals.at(s)));
+}
+
 QString Report::html()
 {
     LayoutValues values;
@@ -190,101 +292,8 @@ QString Report::html()
         values.set(p.name(), p.currentValue());
 
     QList<Group> groups;
-    for (const DatabaseTable &table : m_tables) {
-        const TableDefinition &def = table.definition();
-        QString statement;
-        if (def.procedure) {
-            QStringList arguments;
-            for (const QString &name : def.arguments)
-                arguments << db::quoted(parameterField(name)->currentValue());
-            statement = table.location() + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments.join(QStringLiteral(", ")));
-        } else {
-            statement = QStringLiteral("Select * From ") + table.location();
-        }
-        db::Recordset rows;
-        db::Connection &connection = table.connection();
-        try {
-            rows = connection.open(statement);
-        } catch (const db::Error &e) {
-            throw Error(QStringLiteral("The report \"%1\" could not read its table %2 (%3): %4")
-                            .arg(fileName(), def.name, table.location(), e.description()));
-        }
-
-        auto columnOf = [&](const QString &column) {
-            const int index = rows.fieldIndex(column);
-            if (index < 0) {
-                throw Error(QStringLiteral("The table %1 of the report \"%2\" has no column %3.")
-                                .arg(def.name, fileName(), column));
-            }
-            return index;
-        };
-        const int groupColumn = def.groupBy.isEmpty() ? -1 : columnOf(def.groupBy);
-        QList<int> sumColumns;
-        for (const QString &column : def.sums)
-            sumColumns << columnOf(column);
-        for (const QString &column : def.amounts)
-            columnOf(column);
-
-        auto totalText = [&](int column, double total) {
-            return contains(def.amounts, rows.fieldName(column)) ? money(total) : plainNumber(total);
-        };
-        auto setRow = [&](LayoutValues &target, const QVector<QVariant> &row, int number) {
-            target.set(QStringLiteral("RowNumber"), QString::number(number));
-            for (int c = 0; c < rows.fieldCount(); ++c) {
-                const QString column = rows.fieldName(c);
-                if (isLayoutName(column))
-                    target.set(column, cellText(row.value(c), contains(def.amounts, column)));
-            }
-        };
-
-        const auto &data = rows.rows();
-        values.set(def.name + QStringLiteral("_Count"), QString::number(data.size()));
-        QVector<double> totals(sumColumns.size(), 0.0);
-        if (data.isEmpty())
-            values.showSection(def.name + QStringLiteral("_None"));
-
-        LayoutValues *group = nullptr;
-        QString groupKey;
-        int groupCount = 0;
-        QVector<double> groupTotals;
-        auto closeGroup = [&] {
-            if (!group)
-                return;
-            group->set(QStringLiteral("GroupCount"), QString::number(groupCount));
-            for (int s = 0; s < sumColumns.size(); ++s)
-                group->set(rows.fieldName(sumColumns.at(s)) + QStringLiteral("_GroupTotal"), totalText(sumColumns.at(s), groupTotals.at(s)));
-        };
-
-        for (int r = 0; r < data.size(); ++r) {
-            const QVector<QVariant> &row = data.at(r);
-            for (int s = 0; s < sumColumns.size(); ++s)
-                totals[s] += row.value(sumColumns.at(s)).toDouble();
-            if (groupColumn < 0) {
-                setRow(values.addSection(def.name), row, r + 1);
-                continue;
-            }
-            const QString key = cellText(row.value(groupColumn), contains(def.amounts, def.groupBy));
-            if (!group || key != groupKey) {
-                closeGroup();
-                group = &values.addSection(def.name + QStringLiteral("_Group"));
-                groupKey = key;
-                groupCount = 0;
-                groupTotals = QVector<double>(sumColumns.size(), 0.0);
-                const Group g{key, QStringLiteral("group-%1-%2").arg(def.name).arg(groups.size() + 1)};
-                group->set(QStringLiteral("GroupName"), g.name);
-                group->set(QStringLiteral("GroupAnchor"), g.anchor);
-                groups << g;
-            }
-            ++groupCount;
-            for (int s = 0; s < sumColumns.size(); ++s)
-                groupTotals[s] += row.value(sumColumns.at(s)).toDouble();
-            setRow(group->addSection(def.name), row, r + 1);
-        }
-        closeGroup();
-        for (int s = 0; s < sumColumns.size(); ++s)
-            values.set(def.name + QLatin1Char('_') + rows.fieldName(sumColumns.at(s)) + QStringLiteral("_Total"),
-                       totalText(sumColumns.at(s), totals.at(s)));
-    }
+    for (const DatabaseTable &table : m_tables)
+        fillTable(values, table, groups);
     const QString filled = m_layout->expand(values);
     m_groups = groups;
     return filled;

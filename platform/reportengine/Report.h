@@ -12,11 +12,12 @@
 class QPrinter;
 class QTextDocument;
 
-namespace db { class Connection; }
+namespace db { class Connection; class Recordset; }
 
 namespace reportengine {
 
 class LayoutTemplate;
+class LayoutValues;
 
 // Where a report table reads from and as whom.
 struct LogOnInfo
@@ -123,6 +124,10 @@ public:
     void exportPdf(const QString &path);
 
 private:
+    QString statementOf(const DatabaseTable &table);
+    db::Recordset read(const DatabaseTable &table);
+    void fillTable(LayoutValues &values, const DatabaseTable &table, QList<Group> &groups);
+
     ReportDefinition m_definition;
     std::unique_ptr<LayoutTemplate> m_layout;
     std::vector<DatabaseTable> m_tables;
