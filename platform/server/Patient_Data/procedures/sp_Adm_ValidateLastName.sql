@@ -1,8 +1,8 @@
--- Whether a last name is known to the master patient index (letter case ignored):
--- one row when it is found, none otherwise.
+-- Whether a last name is known to the master patient index: one row when it
+-- is, none otherwise. Names are kept in capitals, so the index on LastName serves.
 @LastName varchar(50)
 AS
-SELECT DISTINCT upper(LastName) AS LastName
+SELECT LastName
 FROM Patient_Data.tbMaster
-WHERE upper(LastName) = upper(trim(@LastName))
+WHERE LastName = upper(trim(@LastName))
 LIMIT 1;
