@@ -31,7 +31,7 @@ const QString &unknownUserHash()
 QString databaseProblem(const std::exception &error)
 {
     const auto *dbError = dynamic_cast<const db::Error *>(&error);
-    return QStringLiteral("The user table could not be read: %1")
+    return QStringLiteral("The user table could not be used: %1")
         .arg(dbError ? dbError->description() : QString::fromUtf8(error.what()));
 }
 

@@ -5,10 +5,12 @@
 #include "controls/StatusBar.h"
 #include "login/PasswordHash.h"
 #include "login/clsCurrentUser.h"
+#include "login/frmFirstUser.h"
 #include "login/frmLogin.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -71,6 +73,7 @@ private slots:
     void hospitalProblemIsReported_data();
     void hospitalProblemIsReported();
     void cancelledLoginEndsTheRunWithoutStatement();
+    void firstStartAsksForTheFirstUser();
     void menusAsDesigned_data();
     void menusAsDesigned();
     void onlyTheDeliveredCommandsCanBeChosen();
@@ -212,6 +215,38 @@ void TestFrmVelmora::cancelledLoginEndsTheRunWithoutStatement()
     QCOMPARE(Globals::HospitalName, QStringLiteral("UNTOUCHED"));
     QVERIFY(!Globals::CodeSearch);
     QVERIFY2(visibleTopLevels().isEmpty(), qPrintable(visibleTopLevels().join(QLatin1Char(','))));
+    QVERIFY(fx.messages.isEmpty());
+}
+
+void TestFrmVelmora::firstStartAsksForTheFirstUser()
+{
+    Fixture fx; // answers message boxes; the run itself uses a fresh folder
+    QTemporaryDir fresh;
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("Database/Folder"), fresh.path());
+    }
+    QString asked;
+    testsupport::whenModal([&](QWidget *w) {
+        asked = w->objectName();
+        if (auto *d = qobject_cast<login::frmFirstUser *>(w)) {
+            QTest::keyClicks(d->txtUserID, QStringLiteral("ADMIN"));
+            QTest::keyClicks(d->txtUserName, QStringLiteral("CLINIC ADMINISTRATOR"));
+            QTest::keyClicks(d->txtPassword, QStringLiteral("first-start"));
+            QTest::keyClicks(d->txtConfirm, QStringLiteral("first-start"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        }
+        if (w->isVisible())
+            w->close();
+    });
+    QPointer<frmVelmora> window = app::StartUp();
+    QCOMPARE(asked, QStringLiteral("frmFirstUser"));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->sbMenu->panelText(2), QStringLiteral("ADMIN"));
+    QCOMPARE(window->sbMenu->panelText(4), QStringLiteral("CLINIC ADMINISTRATOR"));
+    QCOMPARE(Globals::HospitalName, QStringLiteral("VELMORA MEDICAL CENTER"));
     QVERIFY(fx.messages.isEmpty());
 }
 
