@@ -28,6 +28,7 @@ endfunction()
 
 # Report files lie next to the executable (the application folder).
 function(velmora_copy_reportfiles target)
+  file(MAKE_DIRECTORY ${CMAKE_SOURCE_DIR}/reportfiles)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/reportfiles $<TARGET_FILE_DIR:${target}>)
 endfunction()

@@ -1,0 +1,180 @@
+#include "controls/Form.h"
+#include "controls/ScriptHost.h"
+#include "controls/StatusBar.h"
+#include "db/Error.h"
+#include "support/Fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using testsupport::Fixture;
+
+namespace {
+
+class frmSample : public platform::Form
+{
+public:
+    frmSample()
+    {
+        setObjectName(QStringLiteral("frmSample"));
+        auto *layout = new QVBoxLayout(this);
+        for (const char *name : {"txtFirst", "txtSecond", "txtThird"}) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(QLatin1String(name));
+            layout->addWidget(box);
+        }
+        txtSecond()->setEnabled(true);
+        cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+        cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+        layout->addWidget(cmdCancel);
+        connect(cmdCancel, &QPushButton::clicked, this, [this] { ++cancelClicks; unloadMe(); });
+        setCancelButton(cmdCancel);
+        ++instances;
+    }
+    ~frmSample() override { --instances; }
+
+    QLineEdit *txtSecond() { return findChild<QLineEdit *>(QStringLiteral("txtSecond")); }
+
+    QPushButton *cmdCancel;
+    int loads = 0;
+    int cancelClicks = 0;
+    bool keepOpen = false;
+    static int instances;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_Unload(bool &cancel) override { cancel = keepOpen; }
+};
+
+int frmSample::instances = 0;
+
+} // namespace
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void oneInstanceLoadedOnce();
+    void closeBoxUnloadsHideKeeps();
+    void unloadCanBeRefused();
+    void escPressesTheCancelButton();
+    void messageBoxesAreRecorded();
+    void uncaughtErrorIsReportedAndTheProgramGoesOn();
+    void sendKeysTabMovesToTheNextControl();
+    void statusBarPanelsCountFromOne();
+};
+
+void TestForms::oneInstanceLoadedOnce()
+{
+    Fixture f;
+    frmSample &a = platform::Forms::instance<frmSample>();
+    QCOMPARE(a.loads, 0); // a public property alone does not load the window
+    frmSample &b = platform::Forms::load<frmSample>();
+    QCOMPARE(&a, &b);
+    platform::Forms::load<frmSample>();
+    QCOMPARE(b.loads, 1);
+    QCOMPARE(frmSample::instances, 1);
+}
+
+void TestForms::closeBoxUnloadsHideKeeps()
+{
+    Fixture f;
+    frmSample &form = platform::Forms::load<frmSample>();
+    form.txtSecond()->setText(QStringLiteral("KEPT"));
+    testsupport::whenModal([](QWidget *w) { w->hide(); });
+    form.showModal();
+    QVERIFY(platform::Forms::exists<frmSample>());
+    QCOMPARE(platform::Forms::instance<frmSample>().txtSecond()->text(), QStringLiteral("KEPT"));
+
+    testsupport::whenModal([](QWidget *w) { w->close(); });
+    platform::Forms::instance<frmSample>().showModal();
+    QVERIFY(!platform::Forms::exists<frmSample>());
+    testsupport::settle();
+    QCOMPARE(frmSample::instances, 0);
+    QCOMPARE(platform::Forms::load<frmSample>().txtSecond()->text(), QString());
+}
+
+void TestForms::unloadCanBeRefused()
+{
+    Fixture f;
+    frmSample &form = platform::Forms::load<frmSample>();
+    form.keepOpen = true;
+    form.show();
+    form.close();
+    QVERIFY(form.isVisible());
+    QVERIFY(platform::Forms::exists<frmSample>());
+    form.keepOpen = false;
+}
+
+void TestForms::escPressesTheCancelButton()
+{
+    Fixture f;
+    frmSample &form = platform::Forms::load<frmSample>();
+    int clicks = -1;
+    testsupport::whenModal([&clicks](QWidget *w) {
+        QTest::keyClick(w->findChild<QLineEdit *>(QStringLiteral("txtFirst")), Qt::Key_Escape);
+        clicks = static_cast<frmSample *>(w)->cancelClicks;
+    });
+    form.showModal();
+    QCOMPARE(clicks, 1);
+    QVERIFY(!platform::Forms::exists<frmSample>());
+}
+
+void TestForms::messageBoxesAreRecorded()
+{
+    Fixture f;
+    f.answer(platform::vbNo);
+    QCOMPARE(platform::MsgBox(QStringLiteral("Do you really want to exit ?"),
+                              platform::vbQuestion | platform::vbYesNo | platform::vbDefaultButton2,
+                              QStringLiteral("Exit Application")),
+             int(platform::vbNo));
+    QCOMPARE(platform::MsgBox(QStringLiteral("Saved.")), int(platform::vbOK));
+    QCOMPARE(f.messages.size(), 2);
+    const auto &ask = f.messages.first();
+    QCOMPARE(ask.text, QStringLiteral("Do you really want to exit ?"));
+    QCOMPARE(ask.icon, int(platform::vbQuestion));
+    QCOMPARE(ask.buttons, int(platform::vbYesNo));
+    QCOMPARE(ask.defaultButton, 2);
+    QCOMPARE(ask.title, QStringLiteral("Exit Application"));
+    QCOMPARE(f.messages.last().title, platform::applicationTitle());
+}
+
+void TestForms::uncaughtErrorIsReportedAndTheProgramGoesOn()
+{
+    Fixture f;
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, [] { throw db::Error(QStringLiteral("Invalid object name 'tbNothing'.")); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(f.messageTexts(), QStringList{QStringLiteral("Invalid object name 'tbNothing'.")});
+    QCOMPARE(f.messages.first().icon, int(platform::vbCritical));
+}
+
+void TestForms::sendKeysTabMovesToTheNextControl()
+{
+    Fixture f;
+    frmSample &form = platform::Forms::load<frmSample>();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *first = form.findChild<QLineEdit *>(QStringLiteral("txtFirst"));
+    auto *third = form.findChild<QLineEdit *>(QStringLiteral("txtThird"));
+    form.txtSecond()->setEnabled(false); // a disabled box is passed over
+    first->setFocus();
+    platform::ScriptHost().SendKeys(QStringLiteral("{tab}"));
+    QCOMPARE(QApplication::focusWidget(), third);
+}
+
+void TestForms::statusBarPanelsCountFromOne()
+{
+    platform::StatusBar bar;
+    bar.addPanel(QStringLiteral("User I.D. :"), 1590);
+    bar.addPanel(QString(), 1410);
+    bar.setPanelText(2, QStringLiteral("ADMIN"));
+    bar.setPanelText(9, QStringLiteral("ignored"));
+    QCOMPARE(bar.panelText(1), QStringLiteral("User I.D. :"));
+    QCOMPARE(bar.panelText(2), QStringLiteral("ADMIN"));
+    QCOMPARE(bar.panelText(3), QString());
+}
+
+VELMORA_TEST_MAIN(TestForms)
+#include "tst_forms.moc"
