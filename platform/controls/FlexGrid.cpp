@@ -1,6 +1,7 @@
 #include "controls/FlexGrid.h"
 
-#include <QDateTime>
+#include "runtime/Runtime.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -434,25 +435,7 @@ void FlexGrid::setDataSource(const db::Recordset &records)
 
 QString FlexGrid::valueText(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
-        return QString();
-    switch (value.typeId()) {
-    case QMetaType::QDateTime: {
-        const QDateTime stamp = value.toDateTime();
-        if (stamp.time() == QTime(0, 0))
-            return stamp.toString(QStringLiteral("M/d/yyyy"));
-        return stamp.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
-    }
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("M/d/yyyy"));
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15);
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return value.toString();
-    }
+    return vb::CStr(value);
 }
 
 void FlexGrid::moveTo(int row, int col, const std::function<void()> &change, bool resetSelection)
@@ -518,8 +501,12 @@ void FlexGrid::applySelection()
 {
     const int top = qMax(qMin(m_row, m_rowSel), m_fixedRows) - m_fixedRows;
     const int bottom = qMax(m_row, m_rowSel) - m_fixedRows;
-    const int left = qMax(qMin(m_col, m_colSel), m_fixedCols) - m_fixedCols;
-    const int right = qMax(m_col, m_colSel) - m_fixedCols;
+    int left = qMax(qMin(m_col, m_colSel), m_fixedCols) - m_fixedCols;
+    int right = qMax(m_col, m_colSel) - m_fixedCols;
+    if (selectionBehavior() == SelectRows) {
+        left = 0;
+        right = columnCount() - 1;
+    }
     if (top > bottom || left > right || bottom >= rowCount() || right >= columnCount()) {
         selectionModel()->clearSelection();
         return;
@@ -562,9 +549,14 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    // Enter belongs to the grid's handlers, never to a default button.
+    // Enter belongs to the grid's handlers, never to a default button; Esc
+    // belongs to the window.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
         return;
     }
     QTableWidget::keyPressEvent(event);
