@@ -1,1 +1,0 @@
--- The tables of BUILD_FILE are added with the windows that use them.

@@ -1,1 +1,0 @@
--- The tables of QUINSET are added with the windows that use them.

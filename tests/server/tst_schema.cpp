@@ -1,0 +1,329 @@
+#include "db/Error.h"
+#include "support/Fixture.h"
+
+using testsupport::Fixture;
+
+class TestSchema : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyTableExists_data();
+    void everyTableExists();
+    void seedRows_data();
+    void seedRows();
+    void seedIsConsistent_data();
+    void seedIsConsistent();
+    void numberCountersLieBeyondTheSeed();
+    void createdTwiceAddsNothing();
+    void foreignKeysHold_data();
+    void foreignKeysHold();
+    void uniqueKeyClashNamesTheKey_data();
+    void uniqueKeyClashNamesTheKey();
+    void controlNumberMayBeReusedByItsPatient();
+    void tooLongTextIsRefused_data();
+    void tooLongTextIsRefused();
+    void widthCountsCharactersNotBytes();
+    void datesMustBeIsoText_data();
+    void datesMustBeIsoText();
+    void visitStaysWithItsPatient();
+};
+
+namespace {
+
+// The error text of a statement that must fail; fails the test when it runs.
+QString errorOf(Fixture &f, const QString &sql)
+{
+    try {
+        f.query(sql);
+    } catch (const db::Error &e) {
+        return e.description();
+    }
+    return QStringLiteral("<no error>");
+}
+
+const QString masterColumns = QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName) VALUES ");
+
+} // namespace
+
+void TestSchema::everyTableExists_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("table");
+    const QList<QPair<QString, QStringList>> tables = {
+        {"Patient_Data", {"tbHospitalInfo", "tbNumberCounter", "tbMaster", "tbOutpatient", "tbDoctor", "tbService",
+                          "tbAddress", "tbNationality"}},
+        {"BUILD_FILE", {"tbCoCompany", "tbPackage", "tbPackageDetail", "tbRevenueCenter", "tbRevenueItem", "tbSection"}},
+        {"STATION", {"XrayExams", "LaboratoryExams", "UltraExams", "CTExams", "AudioExams", "NuclearExams", "HSExams"}},
+        {"QUINSET", {"tbQuinsetRequest", "tbQuinsetCharges", "tbQuinsetLogBook", "tbQuinsetConsultation",
+                     "tbQuinsetPatient"}},
+        {"billing", {"tbPendingBill"}},
+    };
+    for (const auto &[database, names] : tables) {
+        for (const QString &table : names)
+            QTest::newRow(qPrintable(database + "." + table)) << database << table;
+    }
+}
+
+void TestSchema::everyTableExists()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, table);
+    Fixture f;
+    const db::Recordset rs = f.query(
+        QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(database), {table});
+    QCOMPARE(rs.field(0).toInt(), 1);
+}
+
+void TestSchema::seedRows_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("atLeast");
+    QTest::newRow("hospital row") << "SELECT count(*) FROM Patient_Data.tbHospitalInfo" << 1;
+    QTest::newRow("doctors") << "SELECT count(*) FROM Patient_Data.tbDoctor" << 12;
+    QTest::newRow("services") << "SELECT count(*) FROM Patient_Data.tbService" << 5;
+    QTest::newRow("towns") << "SELECT count(*) FROM Patient_Data.tbAddress" << 5;
+    QTest::newRow("nationalities") << "SELECT count(*) FROM Patient_Data.tbNationality" << 5;
+    QTest::newRow("patients") << "SELECT count(*) FROM Patient_Data.tbMaster" << 50;
+    QTest::newRow("visits") << "SELECT count(*) FROM Patient_Data.tbOutpatient" << 50;
+    QTest::newRow("patients with two visits")
+        << "SELECT count(*) FROM (SELECT HospNum FROM Patient_Data.tbOutpatient GROUP BY HospNum HAVING count(*) > 1)" << 2;
+    QTest::newRow("names with an apostrophe") << "SELECT count(*) FROM Patient_Data.tbMaster WHERE LastName LIKE '%''%'" << 3;
+    QTest::newRow("names with Ñ") << "SELECT count(*) FROM Patient_Data.tbMaster WHERE LastName LIKE '%Ñ%'" << 5;
+    QTest::newRow("active companies") << "SELECT count(*) FROM BUILD_FILE.tbCoCompany WHERE Status = 'A'" << 5;
+    QTest::newRow("packages") << "SELECT count(*) FROM BUILD_FILE.tbPackage" << 5;
+    QTest::newRow("hand-entered package") << "SELECT count(*) FROM BUILD_FILE.tbPackage WHERE PackageID = '67'" << 1;
+    QTest::newRow("packages for one sex") << "SELECT count(DISTINCT Sex) FROM BUILD_FILE.tbPackage" << 3;
+    QTest::newRow("revenue centres") << "SELECT count(*) FROM BUILD_FILE.tbRevenueCenter" << 10;
+    QTest::newRow("x-ray catalogue") << "SELECT count(*) FROM STATION.XrayExams" << 1;
+    QTest::newRow("laboratory catalogue") << "SELECT count(*) FROM STATION.LaboratoryExams" << 1;
+    QTest::newRow("ultrasound catalogue") << "SELECT count(*) FROM STATION.UltraExams" << 1;
+    QTest::newRow("CT catalogue") << "SELECT count(*) FROM STATION.CTExams" << 1;
+    QTest::newRow("audiometry catalogue") << "SELECT count(*) FROM STATION.AudioExams" << 1;
+    QTest::newRow("nuclear catalogue") << "SELECT count(*) FROM STATION.NuclearExams" << 1;
+    QTest::newRow("heart station catalogue") << "SELECT count(*) FROM STATION.HSExams" << 1;
+    QTest::newRow("posted requests") << "SELECT count(*) FROM QUINSET.tbQuinsetRequest" << 1;
+}
+
+void TestSchema::seedRows()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, atLeast);
+    Fixture f;
+    const int count = f.query(sql).field(0).toInt();
+    QVERIFY2(count >= atLeast, qPrintable(QStringLiteral("%1 rows").arg(count)));
+}
+
+// Each query lists what is out of step; none may come back.
+void TestSchema::seedIsConsistent_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("package total is the sum of its lines")
+        << "SELECT p.PackageID FROM BUILD_FILE.tbPackage p JOIN BUILD_FILE.tbPackageDetail d USING (PackageID)"
+           " GROUP BY p.PackageID HAVING sum(d.Amount) <> p.TotalGross";
+    QTest::newRow("package lines name existing items")
+        << "SELECT d.PackageID FROM BUILD_FILE.tbPackageDetail d LEFT JOIN BUILD_FILE.tbRevenueItem i"
+           " ON i.RevenueID = d.RevenueID AND i.ItemID = d.ItemID WHERE i.ItemID IS NULL OR i.Description <> d.Description";
+    QTest::newRow("x-ray catalogue matches the x-ray items")
+        << "SELECT x.code FROM STATION.XrayExams x LEFT JOIN BUILD_FILE.tbRevenueItem i"
+           " ON i.RevenueID = 'XR' AND i.ItemID = x.code WHERE i.RateF IS NOT x.RateF";
+    QTest::newRow("laboratory catalogue matches the laboratory items")
+        << "SELECT x.code FROM STATION.LaboratoryExams x LEFT JOIN BUILD_FILE.tbRevenueItem i"
+           " ON i.RevenueID = 'LB' AND i.ItemID = x.code WHERE i.RateF IS NOT x.RateF";
+    QTest::newRow("visits name known doctors")
+        << "SELECT IDNum FROM Patient_Data.tbOutpatient WHERE DoctorID1 <> ''"
+           " AND DoctorID1 NOT IN (SELECT DoctorID FROM Patient_Data.tbDoctor)";
+    QTest::newRow("visits name known companies")
+        << "SELECT IDNum FROM Patient_Data.tbOutpatient WHERE AccountNum <> ''"
+           " AND AccountNum NOT IN (SELECT Accountnum FROM BUILD_FILE.tbCoCompany)";
+    QTest::newRow("patients name known towns")
+        << "SELECT HospNum FROM Patient_Data.tbMaster WHERE ZipCode NOT IN (SELECT ZipCode FROM Patient_Data.tbAddress)";
+    QTest::newRow("a patient's last visit is his")
+        << "SELECT m.HospNum FROM Patient_Data.tbMaster m LEFT JOIN Patient_Data.tbOutpatient o ON o.IDNum = m.LastIDNum"
+           " WHERE o.HospNum IS NOT m.HospNum";
+    QTest::newRow("requests belong to known visits")
+        << "SELECT r.IDNum FROM QUINSET.tbQuinsetRequest r LEFT JOIN Patient_Data.tbOutpatient o ON o.IDNum = r.IDNum"
+           " WHERE o.HospNum IS NOT r.HospNum";
+    QTest::newRow("charges belong to their request")
+        << "SELECT c.RefNum FROM QUINSET.tbQuinsetCharges c LEFT JOIN QUINSET.tbQuinsetRequest r ON r.RefNum = c.RefNum"
+           " WHERE r.IDNum IS NOT c.IDNum";
+    QTest::newRow("posted package charges add up to the package")
+        << "SELECT c.RefNum FROM QUINSET.tbQuinsetCharges c JOIN BUILD_FILE.tbPackage p ON p.PackageID = c.PackageID"
+           " GROUP BY c.RefNum HAVING sum(c.Amount) <> max(p.TotalGross)";
+}
+
+void TestSchema::seedIsConsistent()
+{
+    QFETCH(QString, sql);
+    Fixture f;
+    const db::Recordset rs = f.query(sql);
+    QVERIFY2(rs.eof(), qPrintable(rs.eof() ? QString() : rs.field(0).toString()));
+}
+
+void TestSchema::numberCountersLieBeyondTheSeed()
+{
+    // A drawn number must never be one the seed already uses.
+    Fixture f;
+    auto counter = [&](const char *name) {
+        return f.query(QStringLiteral("SELECT LastNumber FROM Patient_Data.tbNumberCounter WHERE Name = ?"),
+                       {QString::fromLatin1(name)}).field(0).toLongLong();
+    };
+    QVERIFY(counter("HospNum") >= f.query(QStringLiteral("SELECT max(CAST(HospNum AS INTEGER)) FROM Patient_Data.tbMaster")).field(0).toLongLong());
+    QVERIFY(counter("OPDNum") >= f.query(QStringLiteral("SELECT max(CAST(rtrim(IDNum, 'B') AS INTEGER)) FROM Patient_Data.tbOutpatient")).field(0).toLongLong());
+    QVERIFY(counter("RefNum") >= f.query(QStringLiteral("SELECT max(CAST(RefNum AS INTEGER)) FROM QUINSET.tbQuinsetRequest")).field(0).toLongLong());
+    QVERIFY(counter("RequestNum") >= f.query(QStringLiteral("SELECT max(CAST(RequestNum AS INTEGER)) FROM QUINSET.tbQuinsetRequest")).field(0).toLongLong());
+}
+
+void TestSchema::createdTwiceAddsNothing()
+{
+    Fixture f;
+    const QString counts = QStringLiteral(
+        "SELECT (SELECT count(*) FROM Patient_Data.tbMaster) || '/' || (SELECT count(*) FROM Patient_Data.tbOutpatient)"
+        " || '/' || (SELECT count(*) FROM BUILD_FILE.tbPackageDetail) || '/' || (SELECT count(*) FROM STATION.XrayExams)"
+        " || '/' || (SELECT count(*) FROM QUINSET.tbQuinsetCharges) || '/' || (SELECT count(*) FROM billing.tbPendingBill)"
+        " || '/' || (SELECT LastNumber FROM Patient_Data.tbNumberCounter WHERE Name = 'HospNum')");
+    const QString before = f.query(counts).field(0).toString();
+    server::EmbeddedServer again(f.folder());
+    QCOMPARE(again.query(counts).field(0).toString(), before);
+}
+
+void TestSchema::foreignKeysHold_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("visit of an unknown patient")
+        << "INSERT INTO Patient_Data.tbOutpatient (IDNum, HospNum, AdmDate) VALUES ('9999999999B', '99999999', '2024-05-06 08:00:00')";
+    QTest::newRow("patient who has visits")
+        << "DELETE FROM Patient_Data.tbMaster WHERE HospNum = '00000001'";
+    QTest::newRow("line of an unknown package")
+        << "INSERT INTO BUILD_FILE.tbPackageDetail (PackageID, LineNum, RevenueID, ItemID, Description) VALUES ('ZZ', 1, 'XR', 'X001', 'CHEST PA')";
+    QTest::newRow("item of an unknown revenue centre")
+        << "INSERT INTO BUILD_FILE.tbRevenueItem (RevenueID, ItemID, Description) VALUES ('ZZ', 'Z001', 'NOTHING')";
+}
+
+void TestSchema::foreignKeysHold()
+{
+    QFETCH(QString, sql);
+    Fixture f;
+    const QString error = errorOf(f, sql);
+    QVERIFY2(error.contains(QLatin1String("FOREIGN KEY")), qPrintable(error));
+    for (const QString &database : server::EmbeddedServer::databaseNames())
+        QVERIFY(f.query(QStringLiteral("PRAGMA %1.foreign_key_check").arg(database)).eof());
+}
+
+void TestSchema::uniqueKeyClashNamesTheKey_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("hospital number") << masterColumns + "('00000001', 'SANTOS')" << "tbMaster.HospNum";
+    QTest::newRow("ID number")
+        << "INSERT INTO Patient_Data.tbOutpatient (IDNum, HospNum, AdmDate) VALUES ('0000000001B', '00000002', '2024-05-06 08:00:00')"
+        << "tbOutpatient.IDNum";
+    QTest::newRow("company account")
+        << "INSERT INTO BUILD_FILE.tbCoCompany (CompanyID, Company, Accountnum) VALUES ('C099', 'NEW CO', 'A0001')"
+        << "tbCoCompany.Accountnum";
+    QTest::newRow("charge slip of a request")
+        << "INSERT INTO QUINSET.tbQuinsetRequest (HospNum, IDNum, ControlNum, RefNum) VALUES ('00000001', '0000000001B', '00001', '00000001')"
+        << "tbQuinsetRequest.RefNum";
+    QTest::newRow("control number of another patient")
+        << "INSERT INTO QUINSET.tbQuinsetRequest (HospNum, IDNum, ControlNum, RefNum) VALUES ('00000003', '0000000003B', '00001', '00000099')"
+        << "tbQuinsetRequest.ControlNum";
+    QTest::newRow("control number changed to another patient's")
+        << "UPDATE QUINSET.tbQuinsetRequest SET ControlNum = '00001' WHERE HospNum = '00000002'"
+        << "tbQuinsetRequest.ControlNum";
+    QTest::newRow("package line item twice")
+        << "INSERT INTO BUILD_FILE.tbPackageDetail (PackageID, LineNum, RevenueID, ItemID, Description) VALUES ('01', 99, 'XR', 'X001', 'CHEST PA')"
+        << "tbPackageDetail.PackageID, tbPackageDetail.RevenueID, tbPackageDetail.ItemID";
+}
+
+void TestSchema::uniqueKeyClashNamesTheKey()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, key);
+    Fixture f;
+    const QString error = errorOf(f, sql);
+    QVERIFY2(error.contains(QLatin1String("UNIQUE")) && error.contains(key), qPrintable(error));
+}
+
+void TestSchema::controlNumberMayBeReusedByItsPatient()
+{
+    Fixture f;
+    f.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetRequest (HospNum, IDNum, ControlNum, RefNum)"
+                           " VALUES ('00000001', '0000000001B', '00001', '00000099')"));
+    QCOMPARE(f.query(QStringLiteral("SELECT count(*) FROM QUINSET.tbQuinsetRequest WHERE ControlNum = '00001'")).field(0).toInt(), 2);
+}
+
+void TestSchema::tooLongTextIsRefused_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("constraint");
+    const QString fiftyOne(51, QLatin1Char('A'));
+    QTest::newRow("last name") << masterColumns + "('00009999', '" + fiftyOne + "')" << "tbMaster.LastName longer than 50";
+    QTest::newRow("hospital number") << masterColumns + "('123456789', 'SANTOS')" << "tbMaster.HospNum longer than 8";
+    QTest::newRow("visit remarks")
+        << "UPDATE Patient_Data.tbOutpatient SET Remarks = '" + QString(101, QLatin1Char('R')) + "' WHERE IDNum = '0000000001B'"
+        << "tbOutpatient.Remarks longer than 100";
+    QTest::newRow("control number")
+        << "UPDATE QUINSET.tbQuinsetRequest SET ControlNum = '12345678901' WHERE RefNum = '00000001'"
+        << "tbQuinsetRequest.ControlNum longer than 10";
+    QTest::newRow("log-book description")
+        << "INSERT INTO QUINSET.tbQuinsetLogBook (HospNum, ExamCode, Description, SectionID) VALUES ('00000001', 'X001', '"
+               + QString(36, QLatin1Char('D')) + "', 'XR')"
+        << "tbQuinsetLogBook.Description longer than 35";
+    QTest::newRow("company name")
+        << "UPDATE BUILD_FILE.tbCoCompany SET Company = '" + QString(101, QLatin1Char('C')) + "' WHERE CompanyID = 'C001'"
+        << "tbCoCompany.Company longer than 100";
+}
+
+void TestSchema::tooLongTextIsRefused()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, constraint);
+    Fixture f;
+    const QString error = errorOf(f, sql);
+    QVERIFY2(error.contains(constraint), qPrintable(error));
+}
+
+void TestSchema::widthCountsCharactersNotBytes()
+{
+    // Fifty Ñ are a hundred bytes but fifty letters: they fit.
+    Fixture f;
+    const QString name(50, QChar(0x00D1));
+    f.query(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName) VALUES ('00009999', ?)"), {name});
+    QCOMPARE(f.query(QStringLiteral("SELECT LastName FROM Patient_Data.tbMaster WHERE HospNum = '00009999'")).field(0).toString(), name);
+}
+
+void TestSchema::datesMustBeIsoText_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("constraint");
+    QTest::newRow("admission as typed")
+        << "UPDATE Patient_Data.tbOutpatient SET AdmDate = '05/06/2024 08:00 AM' WHERE IDNum = '0000000001B'"
+        << "tbOutpatient.AdmDate not an ISO date and time";
+    QTest::newRow("admission without time")
+        << "UPDATE Patient_Data.tbOutpatient SET AdmDate = '2024-05-06' WHERE IDNum = '0000000001B'"
+        << "tbOutpatient.AdmDate not an ISO date and time";
+    QTest::newRow("birth date as typed")
+        << "UPDATE Patient_Data.tbMaster SET Birthdate = '03/14/1985' WHERE HospNum = '00000001'"
+        << "tbMaster.Birthdate not an ISO date";
+    QTest::newRow("empty mask")
+        << "UPDATE Patient_Data.tbMaster SET Birthdate = '  /  /    ' WHERE HospNum = '00000001'"
+        << "tbMaster.Birthdate not an ISO date";
+}
+
+void TestSchema::datesMustBeIsoText()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, constraint);
+    Fixture f;
+    const QString error = errorOf(f, sql);
+    QVERIFY2(error.contains(constraint), qPrintable(error));
+}
+
+void TestSchema::visitStaysWithItsPatient()
+{
+    Fixture f;
+    const QString error = errorOf(f, QStringLiteral("UPDATE Patient_Data.tbOutpatient SET HospNum = '00000002' WHERE IDNum = '0000000001B'"));
+    QVERIFY2(error.contains(QLatin1String("belongs to another patient")), qPrintable(error));
+}
+
+VELMORA_TEST_MAIN(TestSchema)
+#include "tst_schema.moc"

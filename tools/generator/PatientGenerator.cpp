@@ -1,0 +1,250 @@
+#include "generator/PatientGenerator.h"
+
+#include "db/Error.h"
+#include "generator/NamePool.h"
+#include "server/EmbeddedServer.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <random>
+#include <sqlite3.h>
+#include <string>
+
+namespace tools {
+
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>;
+
+class Database
+{
+public:
+    explicit Database(const QString &path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_close(m_db);
+            throw db::Error(QStringLiteral("Cannot open %1: %2").arg(path, message));
+        }
+        sqlite3_busy_timeout(m_db, 10000);
+    }
+    ~Database() { sqlite3_close(m_db); }
+
+    void exec(const char *sql)
+    {
+        char *error = nullptr;
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(error ? error : "unknown error");
+            sqlite3_free(error);
+            throw db::Error(message);
+        }
+    }
+
+    Statement prepare(const char *sql)
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            fail();
+        return Statement(stmt, sqlite3_finalize);
+    }
+
+    void step(sqlite3_stmt *stmt)
+    {
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            fail();
+        sqlite3_reset(stmt);
+    }
+
+    qint64 counter(const char *name)
+    {
+        Statement read = prepare("SELECT LastNumber FROM tbNumberCounter WHERE Name = ?");
+        sqlite3_bind_text(read.get(), 1, name, -1, SQLITE_STATIC);
+        return sqlite3_step(read.get()) == SQLITE_ROW ? sqlite3_column_int64(read.get(), 0) : 0;
+    }
+
+    [[noreturn]] void fail() { throw db::Error(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+void bind(sqlite3_stmt *stmt, int index, const std::string &text)
+{
+    sqlite3_bind_text(stmt, index, text.data(), int(text.size()), SQLITE_STATIC);
+}
+
+std::string number(qint64 value, int width)
+{
+    std::string text = std::to_string(value);
+    return std::string(std::size_t(std::max(0, width - int(text.size()))), '0') + text;
+}
+
+struct Company
+{
+    const char *account;
+    const char *name;
+    const char *address;
+};
+
+const std::array<Company, 7> companies = {{
+    {"A0001", "DORVEL SHIPPING CORPORATION", "12 PIER ROAD, ERMITA"},
+    {"A0002", "KVN ELECTRONICS PHILIPPINES", "LOT 5 TECHNOPARK, CALAMBA"},
+    {"A0003", "SELVAN MANUFACTURING INC.", "KM 20 NATIONAL HIGHWAY, DASMARIÑAS"},
+    {"A0004", "BRASK MARINE SERVICES", "88 HARBOR DRIVE, PASIG"},
+    {"A0005", "TAIWAN MANPOWER AGENCY", "3F VELMORA TOWER, MAKATI"},
+    {"A0006", "ST. JUDE'S SCHOOL", "45 MABINI STREET, SAMPALOC"},
+    {"A0007", "PEÑAFRANCIA FOODS CORP.", "9 INDUSTRIAL AVE., SAN FERNANDO"},
+}};
+
+const std::array<const char *, 12> zipCodes = {"1000", "1008", "1100", "1200", "1600", "1700",
+                                               "1740", "2000", "4000", "4100", "6000", "8000"};
+const std::array<const char *, 10> streets = {"MABINI ST.", "RIZAL AVE.", "BONIFACIO ST.", "LUNA ST.",
+                                              "AGUINALDO HWY.", "ACACIA LANE", "NARRA ST.", "SAMPAGUITA ST.",
+                                              "DEL PILAR ST.", "LAPU-LAPU ST."};
+const std::array<const char *, 8> barangays = {"POBLACION", "SAN ISIDRO", "SAN ROQUE", "MALANDAY",
+                                               "BARANGAY 12", "STO. NIÑO", "SAN ANTONIO", "BAGONG SILANG"};
+const std::array<const char *, 12> occupations = {"NURSE", "SEAMAN", "ENGINEER", "CLERK", "WELDER", "COOK",
+                                                  "ELECTRICIAN", "TEACHER", "DRIVER", "CAREGIVER", "ACCOUNTANT",
+                                                  "FACTORY WORKER"};
+const std::array<const char *, 5> bloodPressures = {"110/70", "120/80", "130/80", "140/90", "100/60"};
+const std::array<const char *, 4> doctors = {"1001", "1002", "1007", "1012"};
+
+template <typename T, std::size_t N>
+const T &pick(const std::array<T, N> &items, std::mt19937_64 &random)
+{
+    return items[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
+}
+
+const char *masterInsert =
+    "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, Sex, Birthdate,"
+    " Age, CivilStatus, TelNum, Employer, EmployerAddress, Occupation, NationalityID, LastIDNum)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, '01', ?16)";
+
+const char *visitInsert =
+    "INSERT INTO tbOutpatient (IDNum, HospNum, AdmDate, AccountNum, Remarks, ServiceID1, DoctorID1, HospPlan,"
+    " ConsultationType, Weight, Temperature, BloodPressure, PatientType, VisitType, UserID, PackageID)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, 'O', ?13, 'ADMIN', ?14)";
+
+} // namespace
+
+GeneratorResult populate(const GeneratorOptions &options)
+{
+    QElapsedTimer timer;
+    timer.start();
+    // The server creates or brings up to date every database of the folder.
+    { server::EmbeddedServer prepare(options.folder); }
+
+    Database db(server::EmbeddedServer::databaseFile(options.folder, QStringLiteral("Patient_Data")));
+    // One big write: a rollback journal and no waiting for the disk until the end.
+    db.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; PRAGMA temp_store=MEMORY");
+    db.exec("BEGIN IMMEDIATE");
+    GeneratorResult result;
+    try {
+        Statement master = db.prepare(masterInsert);
+        Statement visit = db.prepare(visitInsert);
+        std::mt19937_64 random(options.seed);
+        NamePool names(random);
+        std::uniform_real_distribution<double> share(0.0, 1.0);
+        const QDate today = QDate::currentDate();
+        const qint64 todayJulian = today.toJulianDay();
+        std::uniform_int_distribution<qint64> birthDay(QDate(1940, 1, 1).toJulianDay(), todayJulian - 1);
+        std::uniform_int_distribution<qint64> visitDay(todayJulian - 5 * 365, todayJulian);
+        std::uniform_int_distribution<int> minuteOfDay(7 * 60, 17 * 60);
+
+        qint64 hospNum = db.counter("HospNum");
+        qint64 opdNum = db.counter("OPDNum");
+        for (qint64 i = 0; i < options.patients; ++i) {
+            const std::string hosp = number(++hospNum, 8);
+            const bool female = share(random) < 0.5;
+            const QDate birth = QDate::fromJulianDay(birthDay(random));
+            int age = today.year() - birth.year();
+            if (today < birth.addYears(age))
+                --age;
+            const Company *company = share(random) < 0.35 ? &pick(companies, random) : nullptr;
+            const std::string civil = age < 15 ? "0" : age < 25 ? "1" : std::to_string(1 + int(share(random) * 5));
+
+            const int visits = share(random) < options.returningShare ? 2 : 1;
+
+            const std::string last = names.lastName();
+            const std::string first = names.firstName(female);
+            const std::string middle = names.middleName();
+            const std::string street = std::to_string(1 + int(share(random) * 300)) + " " + pick(streets, random);
+            const std::string birthText = birth.toString(Qt::ISODate).toStdString();
+            const std::string tel = "09" + number(15 + qint64(share(random) * 85), 2) + "-555-"
+                                    + number(qint64(share(random) * 10000), 4);
+            const std::string lastID = number(opdNum + visits, 10) + "B";
+            sqlite3_stmt *ms = master.get();
+            bind(ms, 1, hosp);
+            bind(ms, 2, last);
+            bind(ms, 3, first);
+            bind(ms, 4, middle);
+            bind(ms, 5, street);
+            sqlite3_bind_text(ms, 6, pick(barangays, random), -1, SQLITE_STATIC);
+            sqlite3_bind_text(ms, 7, pick(zipCodes, random), -1, SQLITE_STATIC);
+            sqlite3_bind_text(ms, 8, female ? "F" : "M", -1, SQLITE_STATIC);
+            bind(ms, 9, birthText);
+            sqlite3_bind_int(ms, 10, age);
+            bind(ms, 11, civil);
+            bind(ms, 12, tel);
+            sqlite3_bind_text(ms, 13, company ? company->name : "", -1, SQLITE_STATIC);
+            sqlite3_bind_text(ms, 14, company ? company->address : "", -1, SQLITE_STATIC);
+            sqlite3_bind_text(ms, 15, pick(occupations, random), -1, SQLITE_STATIC);
+            bind(ms, 16, lastID);
+            db.step(ms);
+            if (i == 0)
+                result.firstHospNum = QString::fromStdString(hosp);
+
+            std::vector<qint64> days;
+            for (int v = 0; v < visits; ++v)
+                days.push_back(std::max(visitDay(random), birth.toJulianDay()));
+            std::sort(days.begin(), days.end());
+            sqlite3_stmt *vs = visit.get();
+            for (int v = 0; v < visits; ++v) {
+                const std::string id = number(++opdNum, 10) + "B";
+                const int minute = minuteOfDay(random);
+                const std::string admitted = QDate::fromJulianDay(days[v]).toString(Qt::ISODate).toStdString() + " "
+                                             + number(minute / 60, 2) + ":" + number(minute % 60, 2) + ":00";
+                const bool annual = company && share(random) < 0.5;
+                const std::string weight = std::to_string(40 + int(share(random) * 50));
+                const std::string temperature = "36." + std::to_string(int(share(random) * 10));
+                bind(vs, 1, id);
+                bind(vs, 2, hosp);
+                bind(vs, 3, admitted);
+                sqlite3_bind_text(vs, 4, company ? company->account : "", -1, SQLITE_STATIC);
+                sqlite3_bind_text(vs, 5, company ? (annual ? "ANNUAL EXAM" : "PRE-EMPLOYMENT") : "CONSULTATION", -1, SQLITE_STATIC);
+                sqlite3_bind_text(vs, 6, company ? (annual ? "03" : "02") : "01", -1, SQLITE_STATIC);
+                sqlite3_bind_text(vs, 7, pick(doctors, random), -1, SQLITE_STATIC);
+                sqlite3_bind_text(vs, 8, company ? "C" : "P", -1, SQLITE_STATIC);
+                sqlite3_bind_text(vs, 9, company ? "W" : "", -1, SQLITE_STATIC);
+                bind(vs, 10, weight);
+                bind(vs, 11, temperature);
+                sqlite3_bind_text(vs, 12, pick(bloodPressures, random), -1, SQLITE_STATIC);
+                sqlite3_bind_text(vs, 13, v == 0 ? "N" : "O", -1, SQLITE_STATIC);
+                sqlite3_bind_text(vs, 14, company ? (annual ? "03" : female ? "02" : "01") : "", -1, SQLITE_STATIC);
+                db.step(vs);
+                ++result.visits;
+            }
+            result.lastHospNum = QString::fromStdString(hosp);
+            ++result.patients;
+        }
+        Statement counter = db.prepare("UPDATE tbNumberCounter SET LastNumber = ?1 WHERE Name = ?2");
+        sqlite3_bind_int64(counter.get(), 1, hospNum);
+        sqlite3_bind_text(counter.get(), 2, "HospNum", -1, SQLITE_STATIC);
+        db.step(counter.get());
+        sqlite3_bind_int64(counter.get(), 1, opdNum);
+        sqlite3_bind_text(counter.get(), 2, "OPDNum", -1, SQLITE_STATIC);
+        db.step(counter.get());
+    } catch (...) {
+        db.exec("ROLLBACK");
+        throw;
+    }
+    db.exec("COMMIT");
+    db.exec("PRAGMA journal_mode=WAL");
+    result.seconds = double(timer.nsecsElapsed()) / 1e9;
+    return result;
+}
+
+} // namespace tools
