@@ -190,6 +190,8 @@ void FlexGrid::setColSel(int col)
 
 int FlexGrid::TopRow() const
 {
+    if (m_pendingTopRow >= 0)
+        return m_pendingTopRow;
     if (rowCount() == 0)
         return m_fixedRows;
     const int top = rowAt(0);
@@ -391,6 +393,7 @@ bool FlexGrid::RowIsVisible(int row) const
 void FlexGrid::Clear()
 {
     clearContents();
+    ensureHeaderItems();
     for (int c = 0; c < columnCount(); ++c)
         horizontalHeaderItem(c)->setText(QString());
     for (int r = 0; r < rowCount(); ++r)

@@ -20,7 +20,8 @@ namespace platform {
 // floating editors of the charge windows are placed by these events.
 //
 // Sizes and positions are pixels. Reading or writing a cell that does not
-// exist throws std::out_of_range.
+// exist throws std::out_of_range. Change the size through setRows/setCols,
+// not QTableWidget's own setRowCount/setColumnCount, so the fixed cells stay blank.
 class FlexGrid : public QTableWidget
 {
     Q_OBJECT
