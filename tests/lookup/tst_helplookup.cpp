@@ -335,7 +335,8 @@ void TestHelpLookup::keysMoveBetweenBoxAndList()
     QStringList focus;
     int colSel = 0;
     openPackageList(QString(), [&](frmHelpSearch &dialog) {
-        auto focused = [&] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto focused = [&] { return dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString(); };
         dialog.txtSearch->setFocus();
         QTest::keyClick(dialog.txtSearch, Qt::Key_Down);
         focus << focused();
