@@ -27,15 +27,20 @@ function(velmora_server_resources target)
 endfunction()
 
 # Report files lie next to the executable (the application folder), copied
-# again whenever one of them changes.
+# again whenever one of them changes; one copy per output folder, so that
+# parallel builds do not copy over each other.
 function(velmora_copy_reportfiles target)
   file(MAKE_DIRECTORY ${CMAKE_SOURCE_DIR}/reportfiles)
-  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/reportfiles/*)
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.reportfiles.stamp)
-  add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/reportfiles $<TARGET_FILE_DIR:${target}>
-    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${files}
-    VERBATIM)
-  add_custom_target(${target}_reportfiles ALL DEPENDS ${stamp})
+  string(MAKE_C_IDENTIFIER "reportfiles_${CMAKE_CURRENT_BINARY_DIR}" copier)
+  if(NOT TARGET ${copier})
+    file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/reportfiles/*)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/reportfiles.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/reportfiles $<TARGET_FILE_DIR:${target}>
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${files}
+      VERBATIM)
+    add_custom_target(${copier} ALL DEPENDS ${stamp})
+  endif()
+  add_dependencies(${target} ${copier})
 endfunction()
