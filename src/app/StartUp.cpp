@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/AreaWindows.h"
 #include "app/Artwork.h"
 #include "app/globals/Globals.h"
 #include "codesearch/clsCodeSearch.h"
@@ -40,6 +41,7 @@ void ReleaseAll()
 int run()
 {
     QApplication::setWindowIcon(applicationIcon());
+    registerAreaWindows();
     int result = 0;
     try {
         QPointer<frmVelmora> window = StartUp();

@@ -1,3 +1,6 @@
+#include "app/AreaWindows.h"
+#include "app/WindowOpener.h"
+#include "app/frmVelmora.h"
 #include "app/globals/Globals.h"
 #include "controls/Form.h"
 #include "login/clsCurrentUser.h"
@@ -7,6 +10,7 @@
 #include "reports/frmReportDateRange.h"
 #include "support/Fixture.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +90,8 @@ private slots:
     void cancelSendsNothingButTheRefresh_data();
     void cancelSendsNothingButTheRefresh();
     void unknownTypeDoesNothing();
+    void mainMenuReachesTheReport_data();
+    void mainMenuReachesTheReport();
 };
 
 void TestReportDates::rangeCaptionsAndOptions_data()
@@ -347,6 +353,47 @@ void TestReportDates::unknownTypeDoesNothing()
     });
     QVERIFY(stillOpen);
     QCOMPARE(f.statements(), QStringList{refresh});
+}
+
+void TestReportDates::mainMenuReachesTheReport_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialogCaption");
+    QTest::addColumn<QString>("viewerCaption");
+    QTest::addColumn<bool>("groupTree");
+    QTest::newRow("daily transaction") << "mnuDaily" << "Daily Transaction" << "Daily Census Report" << false;
+    QTest::newRow("daily census") << "mnuDailyCensus" << "Daily Census Report" << "Daily Census Report" << false;
+    QTest::newRow("company") << "mnuCompany" << "Census Report (Company)" << "Census Report (per Company)" << true;
+    QTest::newRow("all") << "mnuAll" << "Census Report (per Company)" << "Census Report (per Company)" << false;
+    QTest::newRow("walk-in") << "mniCensusWalkIn" << "Census Report (Walkin)" << "Census Report (WalkIn)" << false;
+}
+
+void TestReportDates::mainMenuReachesTheReport()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialogCaption);
+    QFETCH(QString, viewerCaption);
+    QFETCH(bool, groupTree);
+    Fixture f;
+    app::registerAreaWindows();
+    frmVelmora main;
+    QString seenDialog;
+    auto seen = std::make_shared<Shown>();
+    testsupport::whenModal([&](QWidget *w) {
+        seenDialog = w->windowTitle();
+        closeViewerNoting<ReportDateForm>(seen);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    main.findChild<QAction *>(command)->trigger();
+    testsupport::settle();
+    QCOMPARE(seenDialog, dialogCaption);
+    QVERIFY2(f.messages.isEmpty(), qPrintable(f.messageTexts().join('\n')));
+    QVERIFY(seen->viewer);
+    QCOMPARE(seen->caption, viewerCaption);
+    QCOMPARE(seen->groupTree, groupTree);
+    QVERIFY(!Globals::CurrentReport);
+    for (const char *name : {"frmReportDateRange", "frmReportDate"})
+        app::setWindowOpener(QLatin1String(name), {});
 }
 
 VELMORA_TEST_MAIN(TestReportDates)
