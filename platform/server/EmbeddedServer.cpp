@@ -36,6 +36,9 @@ struct Procedure
     bool writes = false;
     NativeProcedure native;
     QList<sqlite3_stmt *> statements; // prepared on first use, kept
+    QByteArray bodyUtf8;
+    int preparedBytes = 0; // how much of bodyUtf8 the kept statements cover
+    bool allPrepared = false;
 
     ~Procedure()
     {
@@ -158,14 +161,52 @@ void sqlLen(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_int(context, int(text.size()));
 }
 
-bool looksLikeDateTime(const char *text)
+// "yyyy-MM-dd hh:mm:ss", with or without fractions of a second. Checked by
+// hand: it runs for every text value of every row returned.
+bool looksLikeDateTime(const char *text, int size)
 {
-    static const QRegularExpression iso(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}(\\.\\d+)?$"));
-    return iso.match(QString::fromUtf8(text)).hasMatch();
+    static constexpr char shape[] = "dddd-dd-dd dd:dd:dd";
+    if (size < 19)
+        return false;
+    for (int i = 0; i < 19; ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == 'd' ? !digit : text[i] != shape[i])
+            return false;
+    }
+    if (size == 19)
+        return true;
+    if (text[19] != '.' || size == 20)
+        return false;
+    for (int i = 20; i < size; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int i)
+// Whether a column's declared type names a date (DATE, DATETIME, SMALLDATETIME).
+bool declaredAsDate(const char *declared)
+{
+    if (!declared)
+        return false;
+    for (const char *p = declared; p[0] && p[1] && p[2] && p[3]; ++p) {
+        if (qstrnicmp(p, "DATE", 4) == 0)
+            return true;
+    }
+    return false;
+}
+
+// How a column's text values are read: by its declared type, looked up once
+// per statement rather than once per value.
+enum class ColumnKind { Plain, Date, Undeclared };
+
+ColumnKind columnKind(sqlite3_stmt *stmt, int i)
+{
+    const char *declared = sqlite3_column_decltype(stmt, i);
+    return !declared ? ColumnKind::Undeclared : declaredAsDate(declared) ? ColumnKind::Date : ColumnKind::Plain;
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int i, ColumnKind kind)
 {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_NULL:
@@ -178,16 +219,16 @@ QVariant columnValue(sqlite3_stmt *stmt, int i)
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
     default: {
         const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-        const char *declared = sqlite3_column_decltype(stmt, i);
-        const bool dateColumn = declared && QByteArray(declared).toUpper().contains("DATE");
-        if ((dateColumn || !declared) && looksLikeDateTime(text))
-            return QDateTime::fromString(QString::fromUtf8(text).left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const int size = sqlite3_column_bytes(stmt, i);
+        const bool dateColumn = kind == ColumnKind::Date;
+        if (kind != ColumnKind::Plain && looksLikeDateTime(text, size))
+            return QDateTime::fromString(QString::fromUtf8(text, 19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (dateColumn) {
-            const QDate date = QDate::fromString(QString::fromUtf8(text), QStringLiteral("yyyy-MM-dd"));
+            const QDate date = QDate::fromString(QString::fromUtf8(text, size), QStringLiteral("yyyy-MM-dd"));
             if (date.isValid())
                 return QDateTime(date, QTime(0, 0));
         }
-        return QString::fromUtf8(text);
+        return QString::fromUtf8(text, size);
     }
     }
 }
@@ -196,6 +237,9 @@ QVariant columnValue(sqlite3_stmt *stmt, int i)
 std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt)
 {
     const int columns = sqlite3_column_count(stmt);
+    QVector<ColumnKind> kinds;
+    for (int i = 0; i < columns; ++i)
+        kinds << columnKind(stmt, i);
     QVector<QVector<QVariant>> rows;
     for (;;) {
         const int rc = sqlite3_step(stmt);
@@ -209,7 +253,7 @@ std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt)
         QVector<QVariant> row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row << columnValue(stmt, i);
+            row << columnValue(stmt, i, kinds.at(i));
         rows << std::move(row);
     }
     if (columns == 0)
@@ -288,7 +332,9 @@ QStringList resourceFiles(const QString &folder)
 void configure(sqlite3 *db, const QString &schema)
 {
     const QString prefix = schema.isEmpty() ? QString() : schema + QLatin1Char('.');
-    execScript(db, QStringLiteral("PRAGMA %1journal_mode=WAL; PRAGMA %1synchronous=FULL;").arg(prefix),
+    // A cache of up to 64 MB per database keeps a searched index in memory
+    // (the default 2 MB holds little of a million-patient index).
+    execScript(db, QStringLiteral("PRAGMA %1journal_mode=WAL; PRAGMA %1synchronous=FULL; PRAGMA %1cache_size=-65536;").arg(prefix),
                QStringLiteral("Configuring %1").arg(schema));
 }
 
@@ -508,23 +554,29 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
 
     std::optional<db::Recordset> result;
     auto run = [&]() {
-        const QByteArray body = procedure->body.toUtf8();
-        const char *cursor = body.constData();
-        const char *end = cursor + body.size();
+        if (procedure->bodyUtf8.isEmpty())
+            procedure->bodyUtf8 = procedure->body.toUtf8();
         for (int index = 0;; ++index) {
             sqlite3_stmt *stmt = nullptr;
             if (index < procedure->statements.size()) {
                 stmt = procedure->statements.at(index);
             } else {
-                if (cursor >= end)
+                // The next statement is prepared once, where the kept ones end.
+                if (procedure->allPrepared)
                     break;
+                const char *body = procedure->bodyUtf8.constData();
+                const char *cursor = body + procedure->preparedBytes;
+                const char *end = body + procedure->bodyUtf8.size();
                 const char *tail = nullptr;
-                if (sqlite3_prepare_v3(m_db, cursor, int(end - cursor), SQLITE_PREPARE_PERSISTENT, &stmt, &tail)
-                    != SQLITE_OK)
+                if (cursor < end
+                    && sqlite3_prepare_v3(m_db, cursor, int(end - cursor), SQLITE_PREPARE_PERSISTENT, &stmt, &tail)
+                           != SQLITE_OK)
                     fail(m_db, QStringLiteral("Procedure '%1'").arg(shown));
-                cursor = tail;
-                if (!stmt)
-                    break; // only blanks or comments left
+                if (!stmt) {
+                    procedure->allPrepared = true; // only blanks or comments left
+                    break;
+                }
+                procedure->preparedBytes = int(tail - body);
                 procedure->statements << stmt;
             }
             sqlite3_clear_bindings(stmt);
