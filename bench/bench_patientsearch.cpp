@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -297,7 +298,16 @@ const Pair pairs[] = {
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The rounds of the program's path and of the direct statement take
+    // turns, so that a change in the machine's load touches both alike.
+    std::vector<char *> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(arguments.begin(), arguments.end(), [](const char *a) {
+            return std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+        }))
+        arguments.push_back(interleave.data());
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     try {
         prepare();
     } catch (const db::Error &e) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cctype>
 #include <sqlite3.h>
 
 // The compiled-in schema and procedure files; named here so a static link keeps them.
@@ -36,6 +37,8 @@ struct Procedure
     bool writes = false;
     NativeProcedure native;
     QList<sqlite3_stmt *> statements; // prepared on first use, kept
+    QList<QVector<int>> bindings; // per kept statement: the parameter behind each ?, -1 for none
+    QList<QStringList> columns;   // per kept statement: its result columns
     QByteArray bodyUtf8;
     int preparedBytes = 0; // how much of bodyUtf8 the kept statements cover
     bool allPrepared = false;
@@ -69,9 +72,22 @@ QHash<QString, NativeProcedure> &nativeProcedures()
     return registry;
 }
 
+// Names are ASCII identifiers, so a plain ASCII lowering does; it runs on
+// every call.
 QString key(const QString &database, const QString &name)
 {
-    return (database + QLatin1Char('.') + name).toLower();
+    QString k;
+    k.reserve(database.size() + 1 + name.size());
+    k += database;
+    k += QLatin1Char('.');
+    k += name;
+    for (QChar &c : k) {
+        if (c.unicode() < 128)
+            c = QChar(QLatin1Char(char(std::tolower(c.unicode()))));
+        else
+            return k.toLower();
+    }
+    return k;
 }
 
 [[noreturn]] void fail(sqlite3 *db, const QString &context = {})
@@ -233,8 +249,18 @@ QVariant columnValue(sqlite3_stmt *stmt, int i, ColumnKind kind)
     }
 }
 
-// Steps a prepared statement to its end; answers its rows when it has columns.
-std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt)
+// The names of a statement's result columns.
+QStringList columnNames(sqlite3_stmt *stmt)
+{
+    QStringList names;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    return names;
+}
+
+// Steps a prepared statement to its end; answers its rows when it has
+// columns. names: the statement's column names when the caller keeps them.
+std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names = nullptr)
 {
     const int columns = sqlite3_column_count(stmt);
     QVector<ColumnKind> kinds;
@@ -258,10 +284,7 @@ std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt)
     }
     if (columns == 0)
         return std::nullopt;
-    QStringList names;
-    for (int i = 0; i < columns; ++i)
-        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
-    return db::Recordset(names, rows);
+    return db::Recordset(names ? *names : columnNames(stmt), rows);
 }
 
 void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
@@ -277,6 +300,24 @@ void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
         const QByteArray text = value.toString().toUtf8();
         sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
+}
+
+// For each parameter slot of a statement, the position of the declared
+// parameter it names (matched without regard to case), or -1.
+QVector<int> parameterPositions(sqlite3_stmt *stmt, const QList<Parameter> &parameters)
+{
+    QVector<int> positions;
+    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+        const char *name = sqlite3_bind_parameter_name(stmt, i);
+        const QString bare = name ? QString::fromUtf8(name + 1) : QString();
+        int found = -1;
+        for (int p = 0; p < parameters.size() && found < 0; ++p) {
+            if (!bare.isEmpty() && parameters.at(p).name.compare(bare, Qt::CaseInsensitive) == 0)
+                found = p;
+        }
+        positions << found;
+    }
+    return positions;
 }
 
 std::shared_ptr<Procedure> parseProcedureFile(const QString &database, const QString &name, const QString &text)
@@ -530,11 +571,12 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
                                      : QStringLiteral("%1 to %2").arg(procedure->requiredCount()).arg(procedure->inputCount()))
                             .arg(given));
     }
-    QHash<QString, QVariant> values;
+    QVector<QVariant> values;
+    values.reserve(procedure->parameters.size());
     int next = 0;
     for (const Parameter &p : procedure->parameters) {
         if (p.output) {
-            values.insert(p.name.toLower(), QVariant());
+            values << QVariant();
             continue;
         }
         QVariant value;
@@ -549,7 +591,7 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
                                 .arg(value.toString().size())
                                 .arg(p.width));
         }
-        values.insert(p.name.toLower(), value);
+        values << value;
     }
 
     std::optional<db::Recordset> result;
@@ -578,16 +620,18 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
                 }
                 procedure->preparedBytes = int(tail - body);
                 procedure->statements << stmt;
+                procedure->bindings << parameterPositions(stmt, procedure->parameters);
+                procedure->columns << columnNames(stmt);
             }
             sqlite3_clear_bindings(stmt);
-            for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
-                const char *parameter = sqlite3_bind_parameter_name(stmt, i);
-                const QString pname = parameter ? QString::fromUtf8(parameter + 1).toLower() : QString();
-                if (!values.contains(pname))
-                    throw db::Error(QStringLiteral("Procedure '%1' uses the undeclared parameter %2.").arg(shown, QString::fromUtf8(parameter)));
-                bindValue(stmt, i, values.value(pname));
+            const QVector<int> &positions = procedure->bindings.at(index);
+            for (int i = 0; i < positions.size(); ++i) {
+                if (positions.at(i) < 0)
+                    throw db::Error(QStringLiteral("Procedure '%1' uses the undeclared parameter %2.")
+                                        .arg(shown, QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i + 1))));
+                bindValue(stmt, i + 1, values.at(positions.at(i)));
             }
-            auto rows = stepAll(m_db, stmt);
+            auto rows = stepAll(m_db, stmt, &procedure->columns.at(index));
             sqlite3_reset(stmt);
             if (rows)
                 result = rows;
