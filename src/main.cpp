@@ -1,7 +1,8 @@
+#include "app/StartUp.h"
 #include "controls/Application.h"
 
 int main(int argc, char *argv[])
 {
     platform::Application app(argc, argv);
-    return 0;
+    return app::run();
 }

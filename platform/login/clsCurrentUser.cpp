@@ -1,8 +1,41 @@
 #include "login/clsCurrentUser.h"
 
+#include "controls/MsgBox.h"
 #include "db/Error.h"
+#include "db/OdbcConnection.h"
+#include "login/LoginSettings.h"
+#include "login/PasswordHash.h"
+#include "login/UserStore.h"
+#include "login/frmFirstUser.h"
+#include "login/frmLogin.h"
+#include "server/EmbeddedServer.h"
+
+#include <QLabel>
+#include <QUuid>
+#include <optional>
 
 namespace login {
+
+namespace {
+
+const QString wrongLogin = QStringLiteral("The user I.D. or the password is not correct.");
+
+// Checked when the user I.D. is unknown, so that a wrong I.D. takes as long
+// to refuse as a wrong password.
+const QString &unknownUserHash()
+{
+    static const QString hash = PasswordHash::make(QUuid::createUuid().toString());
+    return hash;
+}
+
+QString databaseProblem(const std::exception &error)
+{
+    const auto *dbError = dynamic_cast<const db::Error *>(&error);
+    return QStringLiteral("The user table could not be used: %1")
+        .arg(dbError ? dbError->description() : QString::fromUtf8(error.what()));
+}
+
+} // namespace
 
 clsCurrentUser::clsCurrentUser() = default;
 clsCurrentUser::~clsCurrentUser() = default;
@@ -20,11 +53,132 @@ void clsCurrentUser::adopt(std::shared_ptr<db::Connection> connection, const QSt
     m_connection = std::move(connection);
     m_employeeCode = employeeCode;
     m_employeeName = employeeName;
+    m_userId = employeeCode;
 }
 
 void clsCurrentUser::ShowMain()
 {
-    // The login dialog comes with the login component.
+    if (Connected())
+        return;
+    const LoginSettings settings;
+    if (settings.location() == LoginSettings::Location::Odbc)
+        loginOdbc(settings);
+    else
+        loginEmbedded(settings);
+}
+
+void clsCurrentUser::loginEmbedded(const LoginSettings &settings)
+{
+    std::shared_ptr<server::EmbeddedServer> server;
+    try {
+        server = std::make_shared<server::EmbeddedServer>(settings.folder());
+    } catch (const db::Error &error) {
+        platform::MsgBox(QStringLiteral("The database in \"%1\" could not be opened:\n%2")
+                             .arg(settings.folder(), error.description()),
+                         platform::vbCritical);
+        return;
+    }
+    UserStore store(*server);
+    std::optional<UserStore::Account> user;
+    QString firstMessage;
+
+    bool empty = false;
+    try {
+        empty = store.isEmpty();
+    } catch (const std::exception &error) {
+        platform::MsgBox(databaseProblem(error), platform::vbCritical);
+        return;
+    }
+    if (empty) {
+        frmFirstUser first(
+            [&](const QString &userId, const QString &userName, const QString &password) -> QString {
+                try {
+                    UserStore::Account account{UserStore::normalCode(userId), userName.trimmed(),
+                                               PasswordHash::make(password)};
+                    if (store.createFirstUser(account, m_deptCode))
+                        user = account;
+                    else
+                        firstMessage = QStringLiteral("Another workstation has just stored the first user. "
+                                                      "Log in with a stored user.");
+                    return {};
+                } catch (const std::exception &error) {
+                    return databaseProblem(error);
+                }
+            },
+            m_parent);
+        if (first.exec() != QDialog::Accepted)
+            return;
+    }
+
+    if (!user) {
+        frmLogin dialog(
+            [&](const QString &userId, const QString &password) -> QString {
+                try {
+                    const auto account = store.find(userId);
+                    const bool passwordGood = PasswordHash::verify(account ? account->passwordHash : unknownUserHash(),
+                                                                   password);
+                    if (!account || !passwordGood)
+                        return wrongLogin;
+                    if (!store.holdsDepartment(account->code, m_deptCode)) {
+                        return QStringLiteral("User %1 may not use this program: the user does not belong to "
+                                              "department %2.")
+                            .arg(account->code, m_deptCode);
+                    }
+                    if (PasswordHash::needsRehash(account->passwordHash))
+                        store.replaceHash(account->code, PasswordHash::make(password));
+                    user = account;
+                    return {};
+                } catch (const std::exception &error) {
+                    return databaseProblem(error);
+                }
+            },
+            m_parent);
+        dialog.lblMessage->setText(firstMessage);
+        if (dialog.exec() != QDialog::Accepted || !user)
+            return;
+    }
+
+    m_connection = server;
+    m_employeeCode = user->code;
+    m_employeeName = user->name;
+    m_userId = user->code;
+    m_serverName = settings.folder();
+    m_serverPassword.clear();
+}
+
+void clsCurrentUser::loginOdbc(const LoginSettings &settings)
+{
+    const QString connectionText = settings.odbcConnection();
+    if (LoginSettings::holdsPassword(connectionText)) {
+        platform::MsgBox(QStringLiteral("The database setting (Database/OdbcConnection) holds a password. Remove "
+                                        "it from the setting: the password is asked when you log in."),
+                         platform::vbCritical);
+        return;
+    }
+    std::shared_ptr<db::Connection> connection;
+    QString userId;
+    QString password;
+    frmLogin dialog(
+        [&](const QString &typedId, const QString &typedPassword) -> QString {
+            try {
+                connection = std::make_shared<db::OdbcConnection>(connectionText, typedId.trimmed(), typedPassword);
+            } catch (const db::Error &error) {
+                return QStringLiteral("The server refused the login: %1").arg(error.description());
+            }
+            userId = typedId.trimmed();
+            password = typedPassword;
+            return {};
+        },
+        m_parent);
+    if (dialog.exec() != QDialog::Accepted || !connection)
+        return;
+
+    m_connection = connection;
+    m_employeeCode = userId;
+    m_employeeName = userId;
+    m_userId = userId;
+    m_serverName = LoginSettings::serverOf(connectionText);
+    m_serverPassword = password;
 }
 
 } // namespace login

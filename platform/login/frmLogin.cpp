@@ -1,0 +1,76 @@
+#include "login/frmLogin.h"
+
+#include "login/WaitCursor.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace login {
+
+frmLogin::frmLogin(Check check, QWidget *parent) : QDialog(parent), m_check(std::move(check))
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Login - Velmora Medicine"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    txtUserID = new QLineEdit(this);
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtUserID->setMaxLength(20);
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setStyleSheet(QStringLiteral("color: #b00000;"));
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("&User I.D.:"), txtUserID);
+    fields->addRow(QStringLiteral("&Password:"), txtPassword);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(lblMessage);
+    layout->addWidget(buttons);
+    setMinimumWidth(340);
+
+    // The box's own accept would close the dialog before the check.
+    disconnect(buttons, nullptr, this, nullptr);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmLogin::cmdOK_Click()
+{
+    if (txtUserID->text().trimmed().isEmpty()) {
+        lblMessage->setText(QStringLiteral("Enter your user I.D."));
+        txtUserID->setFocus();
+        return;
+    }
+    QString refusal;
+    {
+        WaitCursor wait;
+        refusal = m_check(txtUserID->text(), txtPassword->text());
+    }
+    txtPassword->clear();
+    if (refusal.isEmpty()) {
+        accept();
+        return;
+    }
+    lblMessage->setText(refusal);
+    txtPassword->setFocus();
+}
+
+} // namespace login

@@ -1,0 +1,56 @@
+#include "app/StartUp.h"
+
+#include "app/Artwork.h"
+#include "app/globals/Globals.h"
+#include "codesearch/clsCodeSearch.h"
+#include "controls/Application.h"
+#include "controls/Form.h"
+#include "controls/ScriptHost.h"
+#include "login/clsCurrentUser.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace app {
+
+frmVelmora *StartUp(frmVelmora::LoginFactory createLogin)
+{
+    auto *window = new frmVelmora(std::move(createLogin));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->Form_Load()) {
+        delete window;
+        return nullptr;
+    }
+    window->showMaximized();
+    return window;
+}
+
+void ReleaseAll()
+{
+    platform::Forms::unloadAll();
+    Globals::CurrentReport.reset();
+    delete Globals::CodeSearch;
+    Globals::CodeSearch = nullptr;
+    delete Globals::CurrentUser;
+    Globals::CurrentUser = nullptr;
+    delete Globals::ScriptHost;
+    Globals::ScriptHost = nullptr;
+}
+
+int run()
+{
+    QApplication::setWindowIcon(applicationIcon());
+    int result = 0;
+    try {
+        QPointer<frmVelmora> window = StartUp();
+        if (window)
+            result = QApplication::exec();
+    } catch (const std::exception &error) {
+        platform::reportUnexpectedError(QString::fromUtf8(error.what()));
+        result = 1;
+    }
+    ReleaseAll();
+    return result;
+}
+
+} // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QChar>
+
+class QKeyEvent;
+
+// Key codes as the key-press handlers see them: the 8-bit code of the typed
+// character in the workstation's code page (Windows-1252: Ñ is 209, ñ 241),
+// Backspace 8, Tab 9, Enter 13, Esc 27; 0 drops the key.
+namespace KeyAscii {
+
+constexpr int Backspace = 8;
+constexpr int Tab = 9;
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+
+// The code of a character, or -1 when the code page has none for it.
+int fromChar(QChar c);
+// The character of a code (0 to 255).
+QChar toChar(int code);
+// The code a key press carries, or -1 for a key that types nothing (arrows,
+// function keys, a lone Shift).
+int fromEvent(const QKeyEvent &event);
+
+} // namespace KeyAscii

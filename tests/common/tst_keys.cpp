@@ -1,0 +1,195 @@
+#include "common/KeyAscii.h"
+#include "common/KeyFilter.h"
+#include "common/ModFunc.h"
+#include "support/Fixture.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Types text key by key, characters beyond ASCII included.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        const int key = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(c.toUpper().unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+} // namespace
+
+class TestKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void codePage_data();
+    void codePage();
+    void upperKeyAscii_data();
+    void upperKeyAscii();
+    void filterNameKey_data();
+    void filterNameKey();
+    void filterAllowedKey_data();
+    void filterAllowedKey();
+    void nameAlphabet();
+    void filtersOnTypedText_data();
+    void filtersOnTypedText();
+    void keysWithoutCodePassThrough();
+};
+
+void TestKeys::codePage_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("code");
+    QTest::newRow("letter") << "A" << 65;
+    QTest::newRow("capital N tilde") << "Ñ" << 209;
+    QTest::newRow("small n tilde") << "ñ" << 241;
+    QTest::newRow("euro") << "€" << 128;
+    QTest::newRow("S caron") << "Š" << 138;
+    QTest::newRow("Y diaeresis") << "Ÿ" << 159;
+    QTest::newRow("not in the code page") << "中" << -1;
+}
+
+void TestKeys::codePage()
+{
+    QFETCH(QString, character);
+    QFETCH(int, code);
+    QCOMPARE(KeyAscii::fromChar(character.at(0)), code);
+    if (code >= 0)
+        QCOMPARE(KeyAscii::toChar(code), character.at(0));
+}
+
+void TestKeys::upperKeyAscii_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("small letter") << int('a') << int('A');
+    QTest::newRow("capital stays") << int('Q') << int('Q');
+    QTest::newRow("small n tilde") << 241 << 209;
+    QTest::newRow("small e acute") << 233 << 201;
+    QTest::newRow("y diaeresis to 159") << 255 << 159;
+    QTest::newRow("s caron") << 154 << 138;
+    QTest::newRow("sharp s has no capital") << 223 << 223;
+    QTest::newRow("digit") << int('7') << int('7');
+    QTest::newRow("Enter") << 13 << 13;
+    QTest::newRow("apostrophe") << int('\'') << int('\'');
+}
+
+void TestKeys::upperKeyAscii()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    QCOMPARE(ModFunc::UpperKeyAscii(key), result);
+}
+
+void TestKeys::filterNameKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("small letter to capital") << int('m') << int('M');
+    QTest::newRow("capital") << int('Z') << int('Z');
+    QTest::newRow("small n tilde to capital") << 241 << 209;
+    QTest::newRow("capital N tilde") << 209 << 209;
+    QTest::newRow("comma") << int(',') << int(',');
+    QTest::newRow("hyphen") << int('-') << int('-');
+    QTest::newRow("blank") << int(' ') << int(' ');
+    QTest::newRow("digit dropped") << int('5') << 0;
+    QTest::newRow("apostrophe dropped") << int('\'') << 0;
+    QTest::newRow("full stop dropped") << int('.') << 0;
+    QTest::newRow("accented capital dropped") << 201 << 0;
+    QTest::newRow("Backspace kept") << 8 << 8;
+    QTest::newRow("Enter kept") << 13 << 13;
+}
+
+void TestKeys::filterNameKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    int k = key;
+    ModFunc::FilterNameKey(k);
+    QCOMPARE(k, result);
+}
+
+void TestKeys::filterAllowedKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("keyAfter");
+    QTest::newRow("small letter to capital") << int('j') << int('J') << int('J');
+    QTest::newRow("capital") << int('J') << int('J') << int('J');
+    QTest::newRow("capital N tilde") << 209 << 209 << 209;
+    QTest::newRow("small n tilde dropped") << 241 << 0 << 241;
+    QTest::newRow("blank") << int(' ') << int(' ') << int(' ');
+    QTest::newRow("full stop") << int('.') << int('.') << int('.');
+    QTest::newRow("hyphen") << int('-') << int('-') << int('-');
+    QTest::newRow("comma dropped") << int(',') << 0 << int(',');
+    QTest::newRow("digit dropped") << int('1') << 0 << int('1');
+    QTest::newRow("apostrophe dropped") << int('\'') << 0 << int('\'');
+    QTest::newRow("Backspace") << 8 << 8 << 8;
+    QTest::newRow("Tab") << 9 << 9 << 9;
+    QTest::newRow("Enter") << 13 << 13 << 13;
+    QTest::newRow("Esc") << 27 << 27 << 27;
+    QTest::newRow("other control key") << 1 << 0 << 1;
+}
+
+void TestKeys::filterAllowedKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    QFETCH(int, keyAfter);
+    int k = key;
+    QCOMPARE(ModFunc::FilterAllowedKey(ModFunc::NameAlphabet() + QStringLiteral(" .-"), k), result);
+    QCOMPARE(k, keyAfter);
+}
+
+void TestKeys::nameAlphabet()
+{
+    QCOMPARE(ModFunc::NameAlphabet(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÑ"));
+}
+
+void TestKeys::filtersOnTypedText_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("name keys") << "name" << "dela cruz-o'hara, 2ñ" << "DELA CRUZ-OHARA, Ñ";
+    QTest::newRow("capitals") << "upper" << "abc'1ñ" << "ABC'1Ñ";
+    QTest::newRow("first-name keys") << "allowed" << "ma. cristiña, 3" << "MA. CRISTIA ";
+}
+
+void TestKeys::filtersOnTypedText()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLineEdit box;
+    if (filter == QLatin1String("name"))
+        KeyFilter::install(&box, KeyFilter::nameKeys());
+    else if (filter == QLatin1String("upper"))
+        KeyFilter::install(&box, KeyFilter::upperCase());
+    else
+        KeyFilter::install(&box, KeyFilter::allowedKeys(ModFunc::NameAlphabet() + QStringLiteral(" .-")));
+    type(&box, typed);
+    QCOMPARE(box.text(), shown);
+    // Control keys still work through the filter.
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), shown.chopped(1));
+}
+
+void TestKeys::keysWithoutCodePassThrough()
+{
+    QLineEdit box;
+    KeyFilter::install(&box, [](int &keyAscii) { keyAscii = 0; });
+    box.setText(QStringLiteral("AB"));
+    box.setCursorPosition(2);
+    QTest::keyClick(&box, Qt::Key_Left);
+    QCOMPARE(box.cursorPosition(), 1);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(box.text(), QStringLiteral("AB"));
+}
+
+VELMORA_TEST_MAIN(TestKeys)
+#include "tst_keys.moc"
