@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cctype>
 #include <sqlite3.h>
 
 // The compiled-in schema and procedure files; named here so a static link keeps them.
@@ -36,6 +37,11 @@ struct Procedure
     bool writes = false;
     NativeProcedure native;
     QList<sqlite3_stmt *> statements; // prepared on first use, kept
+    QList<QVector<int>> bindings; // per kept statement: the parameter behind each ?, -1 for none
+    QList<QStringList> columns;   // per kept statement: its result columns
+    QByteArray bodyUtf8;
+    int preparedBytes = 0; // how much of bodyUtf8 the kept statements cover
+    bool allPrepared = false;
 
     ~Procedure()
     {
@@ -66,9 +72,22 @@ QHash<QString, NativeProcedure> &nativeProcedures()
     return registry;
 }
 
+// Names are ASCII identifiers, so a plain ASCII lowering does; it runs on
+// every call.
 QString key(const QString &database, const QString &name)
 {
-    return (database + QLatin1Char('.') + name).toLower();
+    QString k;
+    k.reserve(database.size() + 1 + name.size());
+    k += database;
+    k += QLatin1Char('.');
+    k += name;
+    for (QChar &c : k) {
+        if (c.unicode() < 128)
+            c = QChar(QLatin1Char(char(std::tolower(c.unicode()))));
+        else
+            return k.toLower();
+    }
+    return k;
 }
 
 [[noreturn]] void fail(sqlite3 *db, const QString &context = {})
@@ -158,14 +177,52 @@ void sqlLen(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_int(context, int(text.size()));
 }
 
-bool looksLikeDateTime(const char *text)
+// "yyyy-MM-dd hh:mm:ss", with or without fractions of a second. Checked by
+// hand: it runs for every text value of every row returned.
+bool looksLikeDateTime(const char *text, int size)
 {
-    static const QRegularExpression iso(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}(\\.\\d+)?$"));
-    return iso.match(QString::fromUtf8(text)).hasMatch();
+    static constexpr char shape[] = "dddd-dd-dd dd:dd:dd";
+    if (size < 19)
+        return false;
+    for (int i = 0; i < 19; ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == 'd' ? !digit : text[i] != shape[i])
+            return false;
+    }
+    if (size == 19)
+        return true;
+    if (text[19] != '.' || size == 20)
+        return false;
+    for (int i = 20; i < size; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int i)
+// Whether a column's declared type names a date (DATE, DATETIME, SMALLDATETIME).
+bool declaredAsDate(const char *declared)
+{
+    if (!declared)
+        return false;
+    for (const char *p = declared; p[0] && p[1] && p[2] && p[3]; ++p) {
+        if (qstrnicmp(p, "DATE", 4) == 0)
+            return true;
+    }
+    return false;
+}
+
+// How a column's text values are read: by its declared type, looked up once
+// per statement rather than once per value.
+enum class ColumnKind { Plain, Date, Undeclared };
+
+ColumnKind columnKind(sqlite3_stmt *stmt, int i)
+{
+    const char *declared = sqlite3_column_decltype(stmt, i);
+    return !declared ? ColumnKind::Undeclared : declaredAsDate(declared) ? ColumnKind::Date : ColumnKind::Plain;
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int i, ColumnKind kind)
 {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_NULL:
@@ -178,24 +235,37 @@ QVariant columnValue(sqlite3_stmt *stmt, int i)
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
     default: {
         const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-        const char *declared = sqlite3_column_decltype(stmt, i);
-        const bool dateColumn = declared && QByteArray(declared).toUpper().contains("DATE");
-        if ((dateColumn || !declared) && looksLikeDateTime(text))
-            return QDateTime::fromString(QString::fromUtf8(text).left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const int size = sqlite3_column_bytes(stmt, i);
+        const bool dateColumn = kind == ColumnKind::Date;
+        if (kind != ColumnKind::Plain && looksLikeDateTime(text, size))
+            return QDateTime::fromString(QString::fromUtf8(text, 19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (dateColumn) {
-            const QDate date = QDate::fromString(QString::fromUtf8(text), QStringLiteral("yyyy-MM-dd"));
+            const QDate date = QDate::fromString(QString::fromUtf8(text, size), QStringLiteral("yyyy-MM-dd"));
             if (date.isValid())
                 return QDateTime(date, QTime(0, 0));
         }
-        return QString::fromUtf8(text);
+        return QString::fromUtf8(text, size);
     }
     }
 }
 
-// Steps a prepared statement to its end; answers its rows when it has columns.
-std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt)
+// The names of a statement's result columns.
+QStringList columnNames(sqlite3_stmt *stmt)
+{
+    QStringList names;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    return names;
+}
+
+// Steps a prepared statement to its end; answers its rows when it has
+// columns. names: the statement's column names when the caller keeps them.
+std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names = nullptr)
 {
     const int columns = sqlite3_column_count(stmt);
+    QVector<ColumnKind> kinds;
+    for (int i = 0; i < columns; ++i)
+        kinds << columnKind(stmt, i);
     QVector<QVector<QVariant>> rows;
     for (;;) {
         const int rc = sqlite3_step(stmt);
@@ -209,15 +279,12 @@ std::optional<db::Recordset> stepAll(sqlite3 *db, sqlite3_stmt *stmt)
         QVector<QVariant> row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row << columnValue(stmt, i);
+            row << columnValue(stmt, i, kinds.at(i));
         rows << std::move(row);
     }
     if (columns == 0)
         return std::nullopt;
-    QStringList names;
-    for (int i = 0; i < columns; ++i)
-        names << QString::fromUtf8(sqlite3_column_name(stmt, i));
-    return db::Recordset(names, rows);
+    return db::Recordset(names ? *names : columnNames(stmt), rows);
 }
 
 void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
@@ -233,6 +300,24 @@ void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
         const QByteArray text = value.toString().toUtf8();
         sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
+}
+
+// For each parameter slot of a statement, the position of the declared
+// parameter it names (matched without regard to case), or -1.
+QVector<int> parameterPositions(sqlite3_stmt *stmt, const QList<Parameter> &parameters)
+{
+    QVector<int> positions;
+    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+        const char *name = sqlite3_bind_parameter_name(stmt, i);
+        const QString bare = name ? QString::fromUtf8(name + 1) : QString();
+        int found = -1;
+        for (int p = 0; p < parameters.size() && found < 0; ++p) {
+            if (!bare.isEmpty() && parameters.at(p).name.compare(bare, Qt::CaseInsensitive) == 0)
+                found = p;
+        }
+        positions << found;
+    }
+    return positions;
 }
 
 std::shared_ptr<Procedure> parseProcedureFile(const QString &database, const QString &name, const QString &text)
@@ -288,7 +373,9 @@ QStringList resourceFiles(const QString &folder)
 void configure(sqlite3 *db, const QString &schema)
 {
     const QString prefix = schema.isEmpty() ? QString() : schema + QLatin1Char('.');
-    execScript(db, QStringLiteral("PRAGMA %1journal_mode=WAL; PRAGMA %1synchronous=FULL;").arg(prefix),
+    // A cache of up to 64 MB per database keeps a searched index in memory
+    // (the default 2 MB holds little of a million-patient index).
+    execScript(db, QStringLiteral("PRAGMA %1journal_mode=WAL; PRAGMA %1synchronous=FULL; PRAGMA %1cache_size=-65536;").arg(prefix),
                QStringLiteral("Configuring %1").arg(schema));
 }
 
@@ -484,11 +571,12 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
                                      : QStringLiteral("%1 to %2").arg(procedure->requiredCount()).arg(procedure->inputCount()))
                             .arg(given));
     }
-    QHash<QString, QVariant> values;
+    QVector<QVariant> values;
+    values.reserve(procedure->parameters.size());
     int next = 0;
     for (const Parameter &p : procedure->parameters) {
         if (p.output) {
-            values.insert(p.name.toLower(), QVariant());
+            values << QVariant();
             continue;
         }
         QVariant value;
@@ -503,39 +591,47 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
                                 .arg(value.toString().size())
                                 .arg(p.width));
         }
-        values.insert(p.name.toLower(), value);
+        values << value;
     }
 
     std::optional<db::Recordset> result;
     auto run = [&]() {
-        const QByteArray body = procedure->body.toUtf8();
-        const char *cursor = body.constData();
-        const char *end = cursor + body.size();
+        if (procedure->bodyUtf8.isEmpty())
+            procedure->bodyUtf8 = procedure->body.toUtf8();
         for (int index = 0;; ++index) {
             sqlite3_stmt *stmt = nullptr;
             if (index < procedure->statements.size()) {
                 stmt = procedure->statements.at(index);
             } else {
-                if (cursor >= end)
+                // The next statement is prepared once, where the kept ones end.
+                if (procedure->allPrepared)
                     break;
+                const char *body = procedure->bodyUtf8.constData();
+                const char *cursor = body + procedure->preparedBytes;
+                const char *end = body + procedure->bodyUtf8.size();
                 const char *tail = nullptr;
-                if (sqlite3_prepare_v3(m_db, cursor, int(end - cursor), SQLITE_PREPARE_PERSISTENT, &stmt, &tail)
-                    != SQLITE_OK)
+                if (cursor < end
+                    && sqlite3_prepare_v3(m_db, cursor, int(end - cursor), SQLITE_PREPARE_PERSISTENT, &stmt, &tail)
+                           != SQLITE_OK)
                     fail(m_db, QStringLiteral("Procedure '%1'").arg(shown));
-                cursor = tail;
-                if (!stmt)
-                    break; // only blanks or comments left
+                if (!stmt) {
+                    procedure->allPrepared = true; // only blanks or comments left
+                    break;
+                }
+                procedure->preparedBytes = int(tail - body);
                 procedure->statements << stmt;
+                procedure->bindings << parameterPositions(stmt, procedure->parameters);
+                procedure->columns << columnNames(stmt);
             }
             sqlite3_clear_bindings(stmt);
-            for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
-                const char *parameter = sqlite3_bind_parameter_name(stmt, i);
-                const QString pname = parameter ? QString::fromUtf8(parameter + 1).toLower() : QString();
-                if (!values.contains(pname))
-                    throw db::Error(QStringLiteral("Procedure '%1' uses the undeclared parameter %2.").arg(shown, QString::fromUtf8(parameter)));
-                bindValue(stmt, i, values.value(pname));
+            const QVector<int> &positions = procedure->bindings.at(index);
+            for (int i = 0; i < positions.size(); ++i) {
+                if (positions.at(i) < 0)
+                    throw db::Error(QStringLiteral("Procedure '%1' uses the undeclared parameter %2.")
+                                        .arg(shown, QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i + 1))));
+                bindValue(stmt, i + 1, values.at(positions.at(i)));
             }
-            auto rows = stepAll(m_db, stmt);
+            auto rows = stepAll(m_db, stmt, &procedure->columns.at(index));
             sqlite3_reset(stmt);
             if (rows)
                 result = rows;

@@ -48,6 +48,10 @@ void TestGenerator::addsPatientsAfterTheSeed()
     QVERIFY(count(server, QStringLiteral("SELECT max(n) FROM (SELECT count(*) AS n FROM Patient_Data.tbMaster GROUP BY LastName)")) >= 20);
     QVERIFY(count(server, QStringLiteral("SELECT count(DISTINCT LastName) FROM Patient_Data.tbMaster")) >= 100);
     QCOMPARE(server.query(QStringLiteral("PRAGMA Patient_Data.journal_mode")).field(0).toString(), QStringLiteral("wal"));
+    // The indexes dropped for the load are back.
+    QCOMPARE(count(server, QStringLiteral("SELECT count(*) FROM Patient_Data.sqlite_master WHERE type = 'index'"
+                                          " AND name IN ('ixMasterLastName', 'ixMasterFirstName', 'ixOutpatientHospNum',"
+                                          " 'ixOutpatientAdmDate', 'ixOutpatientAccount')")), 5);
 }
 
 void TestGenerator::secondRunContinuesTheNumbers()

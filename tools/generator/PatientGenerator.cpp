@@ -24,7 +24,7 @@ class Database
 public:
     explicit Database(const QString &path)
     {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
             sqlite3_close(m_db);
             throw db::Error(QStringLiteral("Cannot open %1: %2").arg(path, message));
@@ -58,11 +58,38 @@ public:
         sqlite3_reset(stmt);
     }
 
+    qint64 count(const char *sql)
+    {
+        Statement read = prepare(sql);
+        return sqlite3_step(read.get()) == SQLITE_ROW ? sqlite3_column_int64(read.get(), 0) : 0;
+    }
+
     qint64 counter(const char *name)
     {
         Statement read = prepare("SELECT LastNumber FROM tbNumberCounter WHERE Name = ?");
         sqlite3_bind_text(read.get(), 1, name, -1, SQLITE_STATIC);
         return sqlite3_step(read.get()) == SQLITE_ROW ? sqlite3_column_int64(read.get(), 0) : 0;
+    }
+
+    // Drops the indexes of the tables (not their keys) and answers the
+    // statements that build them again.
+    std::vector<std::string> dropIndexes(const char *tables)
+    {
+        const std::string sql = std::string("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"
+                                            " AND tbl_name IN (") + tables + ")";
+        std::vector<std::pair<std::string, std::string>> found;
+        {
+            Statement read = prepare(sql.c_str());
+            while (sqlite3_step(read.get()) == SQLITE_ROW)
+                found.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(read.get(), 0)),
+                                   reinterpret_cast<const char *>(sqlite3_column_text(read.get(), 1)));
+        }
+        std::vector<std::string> creates;
+        for (const auto &[name, create] : found) {
+            exec(("DROP INDEX \"" + name + "\"").c_str());
+            creates.push_back(create);
+        }
+        return creates;
     }
 
     [[noreturn]] void fail() { throw db::Error(QString::fromUtf8(sqlite3_errmsg(m_db))); }
@@ -138,11 +165,18 @@ GeneratorResult populate(const GeneratorOptions &options)
     { server::EmbeddedServer prepare(options.folder); }
 
     Database db(server::EmbeddedServer::databaseFile(options.folder, QStringLiteral("Patient_Data")));
-    // One big write: a rollback journal and no waiting for the disk until the end.
-    db.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; PRAGMA temp_store=MEMORY");
+    // One big write: a rollback journal, no waiting for the disk until the
+    // end, a large cache and helper threads for sorting the new indexes.
+    db.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=-1048576;"
+            " PRAGMA temp_store=MEMORY; PRAGMA threads=4");
     db.exec("BEGIN IMMEDIATE");
     GeneratorResult result;
     try {
+        // Building an index once at the end is far quicker than keeping it
+        // up to date row by row, unless the index is already much larger.
+        std::vector<std::string> indexes;
+        if (options.patients >= db.count("SELECT count(*) FROM tbMaster"))
+            indexes = db.dropIndexes("'tbMaster', 'tbOutpatient'");
         Statement master = db.prepare(masterInsert);
         Statement visit = db.prepare(visitInsert);
         std::mt19937_64 random(options.seed);
@@ -230,6 +264,8 @@ GeneratorResult populate(const GeneratorOptions &options)
             result.lastHospNum = QString::fromStdString(hosp);
             ++result.patients;
         }
+        for (const std::string &sql : indexes)
+            db.exec(sql.c_str());
         Statement counter = db.prepare("UPDATE tbNumberCounter SET LastNumber = ?1 WHERE Name = ?2");
         sqlite3_bind_int64(counter.get(), 1, hospNum);
         sqlite3_bind_text(counter.get(), 2, "HospNum", -1, SQLITE_STATIC);

@@ -1,6 +1,8 @@
 -- The hospital's master patient index: one row per patient.
 -- Names are kept in capitals, so the name indexes serve prefix searches as
 -- ranges (LastName >= @x AND LastName < @x || char(0x10FFFF)).
+-- CivilStatus: '0' child, '1' single, '2' married, '3' widow, '4' separated,
+-- '5' divorced. LastIDNum is the patient's latest visit.
 CREATE TABLE IF NOT EXISTS tbMaster (
     HospNum VARCHAR(8) PRIMARY KEY NOT NULL
         CONSTRAINT "tbMaster.HospNum longer than 8" CHECK (length(HospNum) <= 8),
