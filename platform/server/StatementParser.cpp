@@ -193,13 +193,33 @@ QString rewritePlainStatement(const QString &text, const QStringList &databases)
     static const QRegularExpression top(QStringLiteral("\\bSELECT\\s+TOP\\s+(\\d+)\\s"),
                                         QRegularExpression::CaseInsensitiveOption);
     QString limit;
-    auto flushCode = [&]() {
+    // One expression for all the names, built once per list of names.
+    thread_local QStringList builtFor;
+    thread_local QRegularExpression qualified;
+    if (builtFor != databases) {
+        QStringList alternatives;
+        for (const QString &database : databases)
+            alternatives << QRegularExpression::escape(database);
+        qualified = QRegularExpression(QStringLiteral("\\b(%1)\\s*\\.\\s*(?:dbo\\s*)?\\.\\s*").arg(alternatives.join(QLatin1Char('|'))),
+                                       QRegularExpression::CaseInsensitiveOption);
+        builtFor = databases;
+    }
+    auto canonical = [&databases](const QString &written) {
         for (const QString &database : databases) {
-            const QRegularExpression qualified(
-                QStringLiteral("\\b%1\\s*\\.\\s*(?:dbo\\s*)?\\.\\s*").arg(QRegularExpression::escape(database)),
-                QRegularExpression::CaseInsensitiveOption);
-            code.replace(qualified, database + QLatin1Char('.'));
+            if (database.compare(written, Qt::CaseInsensitive) == 0)
+                return database;
         }
+        return written;
+    };
+    auto flushCode = [&]() {
+        QString rewritten;
+        qsizetype last = 0;
+        for (auto it = qualified.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            rewritten += code.mid(last, m.capturedStart() - last) + canonical(m.captured(1)) + QLatin1Char('.');
+            last = m.capturedEnd();
+        }
+        code = rewritten + code.mid(last);
         const auto match = top.match(code);
         if (match.hasMatch() && limit.isEmpty()) {
             limit = match.captured(1);
