@@ -64,6 +64,8 @@ private slots:
     void parameterLists();
     void reportsShowTheirData_data();
     void reportsShowTheirData();
+    void walkInPostingsAreDailyTransactions_data();
+    void walkInPostingsAreDailyTransactions();
     void companiesFormTheGroupTree();
     void savedPdfHoldsTheReport();
 };
@@ -170,6 +172,47 @@ void TestReportFiles::reportsShowTheirData()
         QVERIFY2(text.contains(part), qPrintable(QStringLiteral("missing:\n%1\n--- in:\n%2").arg(part, text)));
     for (const QString &part : absent)
         QVERIFY2(!text.contains(part), qPrintable(QStringLiteral("unexpected: %1").arg(part)));
+}
+
+void TestReportFiles::walkInPostingsAreDailyTransactions_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList hospital{"VELMORA MEDICAL CENTER", "123 Rizal Avenue, Velmora City"};
+    QTest::newRow("daily transaction, out-patients")
+        << "Quinset" << "\\ReportDailyTransaction.rpt" << hospital + QStringList{"01/05/2031", "01/06/2031", "O"}
+        << QStringList{"T0000006\nWALKIN\nREYES, PAUL\nACME <TEST> & CO\nXR\nCHEST PA\n300.00",
+                       "Lines for 01/05/2031: 4\n1,200.00", "Total lines: 5\n1,450.00"};
+    QTest::newRow("daily transaction report")
+        << "Patient_Data" << "\\DailyTransactionReport.rpt" << QStringList{"01/05/2031"} + hospital
+        << QStringList{"Slip T0000006 - REYES, PAUL", "WALKIN\nACME <TEST> & CO\nXR\nX001\nCHEST PA\n300.00",
+                       "Total lines: 5\n1,350.00"};
+}
+
+void TestReportFiles::walkInPostingsAreDailyTransactions()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, file);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, expected);
+    Fixture f;
+    addVisits(f);
+    // A walk-in patient's posting carries the ID number WALKIN and no visit.
+    f.query("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, Sex, Age) VALUES ('T0000005', 'REYES', 'PAUL', 'M', 33)");
+    f.query("INSERT INTO QUINSET.tbQuinsetCharges (HospNum, IDNum, RevenueID, ItemID, Description, Amount, RefNum, AccountNum, TransDate, Status) VALUES "
+            "('T0000005', 'WALKIN', 'XR', 'X001', 'CHEST PA', 300, 'T0000006', 'T0001', '2031-01-05 14:00:00', ''), "
+            "('T0000005', 'WALKIN', 'LB', 'L002', 'URINALYSIS', 60, 'T0000006', 'T0001', '2031-01-05 14:00:00', 'C')");
+    const QString text = filled(f, database, file, values);
+    for (const QString &part : expected)
+        QVERIFY2(text.contains(part), qPrintable(QStringLiteral("missing:\n%1\n--- in:\n%2").arg(part, text)));
+    QVERIFY(!text.contains(QStringLiteral("URINALYSIS")));
+
+    if (file.contains(QLatin1String("ReportDailyTransaction"))) {
+        const QString inpatients = filled(f, database, file, values.mid(0, 2) + QStringList{"01/05/2031", "01/06/2031", "I"});
+        QVERIFY2(!inpatients.contains(QStringLiteral("REYES")), qPrintable(inpatients));
+    }
 }
 
 void TestReportFiles::companiesFormTheGroupTree()
