@@ -111,7 +111,7 @@ void TestReportFiles::reportsShowTheirData_data()
         << QStringList{"VELMORA MEDICAL CENTER\n123 Rizal Avenue, Velmora City",
                        "DAILY TRANSACTION REPORT - OUT-PATIENTS\nFrom 01/05/2031 to 01/06/2031",
                        "Date: 01/05/2031",
-                       "1\n01/05/2031 08:30 AM\nT0000001\nT000000001B\nDELOS REYES, MARIA L.\nACME <TEST> & CO\nXR\nCHEST PA\n250.00",
+                       "1\n08:30 AM\nT0000001\nT000000001B\nDELOS REYES, MARIA L.\nACME <TEST> & CO\nXR\nCHEST PA\n250.00",
                        "O'REILLY & <SONS>, ANA\nWALK-IN\nMD\nCONSULTATION\n500.00",
                        "Lines for 01/05/2031: 3\n900.00", "Lines for 01/06/2031: 1\n250.00",
                        "Total lines: 4\n1,150.00"}
@@ -132,13 +132,13 @@ void TestReportFiles::reportsShowTheirData_data()
     QTest::newRow("census of walk-in patients")
         << "Quinset" << "\\ReportCensusWalkIn.rpt" << hospital + QStringList{"01/05/2031", "01/06/2031"}
         << QStringList{"CENSUS REPORT - WALK-IN PATIENTS",
-                       "1\n01/05/2031 09:30 AM\nT000000002B\nT0000002\nO'REILLY & <SONS>, ANA\nF\n41\nFEVER & COUGH\n500.00",
-                       "2\n01/05/2031 11:00 AM\nT000000004B\nT0000004\nLIM, JOY\nF\n60\nADMITTED\n150.00",
+                       "1\n01/05/2031\nT000000002B\nT0000002\nO'REILLY & <SONS>, ANA\nF\n41\nFEVER & COUGH\n500.00",
+                       "2\n01/05/2031\nT000000004B\nT0000004\nLIM, JOY\nF\n60\nADMITTED\n150.00",
                        "Walk-in patients: 2\n650.00"}
         << QStringList{"DELOS REYES", "TAN, KEVIN"};
     QTest::newRow("census per company, patient by patient")
         << "Quinset" << "\\ReportCensusPerCompanyALL.rpt" << hospital + QStringList{"01/05/2031", "01/06/2031"}
-        << QStringList{"ACME <TEST> & CO\n1\n01/05/2031 08:00 AM\nT000000001B\nT0000001\nDELOS REYES, MARIA L.",
+        << QStringList{"ACME <TEST> & CO\n1\n01/05/2031\nT000000001B\nT0000001\nDELOS REYES, MARIA L.",
                        "Patients of ACME <TEST> & CO: 1\n400.00",
                        "Patients of DORVEL SHIPPING CORPORATION: 1\n250.00",
                        "Patients of WALK-IN PATIENTS: 2\n650.00", "Total patients: 4\n1,300.00"}
@@ -146,8 +146,8 @@ void TestReportFiles::reportsShowTheirData_data()
     QTest::newRow("daily registration census")
         << "Patient_Data" << "\\DailyVelmoraRegistration.rpt" << QStringList{"01/05/2031", "01/05/2031"}
         << QStringList{"VELMORA MEDICAL CENTER\nDAILY CENSUS REPORT - OUT-PATIENTS\n01/05/2031",
-                       "1\n01/05/2031 08:00 AM\nT000000001B\nT0000001\nDELOS REYES, MARIA L.\nF\n30\nACME <TEST> & CO\nNEW\nPRE-EMPLOYMENT",
-                       "2\n01/05/2031 09:30 AM\nT000000002B\nT0000002\nO'REILLY & <SONS>, ANA\nF\n41\nWALK-IN\nNEW\nFEVER & COUGH",
+                       "1\n08:00 AM\nT000000001B\nT0000001\nDELOS REYES, MARIA L.\nF\n30\nACME <TEST> & CO\nNEW\nPRE-EMPLOYMENT",
+                       "2\n09:30 AM\nT000000002B\nT0000002\nO'REILLY & <SONS>, ANA\nF\n41\nWALK-IN\nNEW\nFEVER & COUGH",
                        "Total out-patients registered: 2"}
         << QStringList{"LIM, JOY", "TAN, KEVIN"};
     QTest::newRow("daily transaction report")
