@@ -245,7 +245,7 @@ void TestSchema::uniqueKeyClashNamesTheKey_data()
         << "INSERT INTO Patient_Data.tbOutpatient (IDNum, HospNum, AdmDate) VALUES ('0000000001B', '00000002', '2024-05-06 08:00:00')"
         << "tbOutpatient.IDNum";
     QTest::newRow("company account")
-        << "INSERT INTO BUILD_FILE.tbCoCompany (CompanyID, Company, Accountnum) VALUES ('C099', 'NEW CO', 'A0001')"
+        << "INSERT INTO BUILD_FILE.tbCoCompany (CompanyID, Company, Accountnum) VALUES ('C099', 'NEW CO', 'C2')"
         << "tbCoCompany.Accountnum";
     QTest::newRow("charge slip of a request")
         << "INSERT INTO QUINSET.tbQuinsetRequest (HospNum, IDNum, ControlNum, RefNum) VALUES ('00000001', '0000000001B', '00001', '00000001')"
