@@ -25,7 +25,7 @@ void addVisits(Fixture &f)
     f.query("INSERT INTO Patient_Data.tbOutpatient (IDNum, HospNum, AdmDate, AccountNum, Remarks, PatientType, VisitType, OPDStatus) VALUES "
             "('T000000001B', 'T0000001', '2031-01-05 08:00:00', 'T0001', 'PRE-EMPLOYMENT', 'O', 'N', ''), "
             "('T000000002B', 'T0000002', '2031-01-05 09:30:00', '', 'FEVER & COUGH', 'O', 'N', ''), "
-            "('T000000003B', 'T0000003', '2031-01-06 10:00:00', 'A0001', 'ANNUAL EXAM', 'O', 'O', ''), "
+            "('T000000003B', 'T0000003', '2031-01-06 10:00:00', 'C2', 'ANNUAL EXAM', 'O', 'O', ''), "
             "('T000000004B', 'T0000004', '2031-01-05 11:00:00', '', 'ADMITTED', 'I', 'N', ''), "
             "('T000000005B', 'T0000001', '2031-01-06 07:00:00', 'T0001', 'REVOKED', 'O', 'O', 'R')");
     f.query("INSERT INTO QUINSET.tbQuinsetCharges (HospNum, IDNum, RevenueID, ItemID, Description, Amount, RefNum, AccountNum, TransDate, Status) VALUES "
@@ -33,7 +33,7 @@ void addVisits(Fixture &f)
             "('T0000001', 'T000000001B', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 150, 'T0000001', 'T0001', '2031-01-05 08:30:00', ''), "
             "('T0000001', 'T000000001B', 'LB', 'L002', 'URINALYSIS', 60, 'T0000001', 'T0001', '2031-01-05 08:30:00', 'C'), "
             "('T0000002', 'T000000002B', 'MD', 'D001', 'CONSULTATION', 500, 'T0000002', '', '2031-01-05 09:45:00', ''), "
-            "('T0000003', 'T000000003B', 'XR', 'X001', 'CHEST PA', 250, 'T0000003', 'A0001', '2031-01-06 10:15:00', ''), "
+            "('T0000003', 'T000000003B', 'XR', 'X001', 'CHEST PA', 250, 'T0000003', 'C2', '2031-01-06 10:15:00', ''), "
             "('T0000004', 'T000000004B', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 150, 'T0000004', '', '2031-01-05 11:30:00', ''), "
             "('T0000001', 'T000000005B', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 999, 'T0000005', 'T0001', '2031-01-06 07:10:00', '')");
 }
@@ -125,7 +125,7 @@ void TestReportFiles::reportsShowTheirData_data()
         << "Quinset" << "\\ReportCensusPerCompany.rpt" << hospital + QStringList{"01/05/2031", "01/06/2031"}
         << QStringList{"CENSUS REPORT PER COMPANY\nFrom 01/05/2031 to 01/06/2031",
                        "1\nACME <TEST> & CO\nT0001\n1\n1\n400.00",
-                       "2\nDORVEL SHIPPING CORPORATION\nA0001\n1\n1\n250.00",
+                       "2\nDORVEL SHIPPING CORPORATION\nC2\n1\n1\n250.00",
                        "3\nWALK-IN PATIENTS\n\n2\n2\n650.00",
                        "Companies: 3\n4\n4\n1,300.00"}
         << QStringList{"999.00"};
