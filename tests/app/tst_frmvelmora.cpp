@@ -264,6 +264,9 @@ void TestFrmVelmora::componentThatCannotBeCreatedIsReleasedCleanly()
     QVERIFY(Globals::CurrentUser->Connected());
     app::ReleaseAll();
     QVERIFY(!Globals::CurrentUser);
+    // Nor does a main window stay behind, shown or not.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmVelmora *>(w));
 }
 
 void TestFrmVelmora::menusAsDesigned_data()
