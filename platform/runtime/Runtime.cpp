@@ -169,6 +169,44 @@ bool isNumberPattern(const QString &pattern)
     return !pattern.isEmpty() && number.match(pattern).hasMatch() && pattern.contains(QRegularExpression(QStringLiteral("[#0]")));
 }
 
+// The value (not negative) with decimals digits after the point, as the old
+// library rounds: it writes the number with 15 significant digits first and
+// rounds that text half up, so 2.675 gives 2.68 where the binary value,
+// 2.67499999..., would give 2.67.
+QString roundedDecimal(double value, int decimals)
+{
+    const QString scientific = QString::number(value, 'e', 14);
+    const int e = int(scientific.indexOf(QLatin1Char('e')));
+    QString digits = scientific.left(e).remove(QLatin1Char('.'));
+    int point = scientific.mid(e + 1).toInt() + 1; // digits before the point
+    if (point < 0) {
+        digits.prepend(QString(-point, QLatin1Char('0')));
+        point = 0;
+    }
+    const int keep = point + decimals;
+    if (digits.size() < keep)
+        digits.append(QString(keep - digits.size(), QLatin1Char('0')));
+    const bool up = digits.size() > keep && digits.at(keep) >= QLatin1Char('5');
+    digits.truncate(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && digits.at(i) == QLatin1Char('9'))
+            digits[i--] = QLatin1Char('0');
+        if (i >= 0) {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+        } else {
+            digits.prepend(QLatin1Char('1'));
+            ++point;
+        }
+    }
+    QString whole = digits.left(point);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    return decimals > 0 ? whole + QLatin1Char('.') + digits.mid(point) : whole;
+}
+
 QString formatNumber(double value, const QString &pattern)
 {
     const int point = int(pattern.indexOf(QLatin1Char('.')));
@@ -178,7 +216,7 @@ QString formatNumber(double value, const QString &pattern)
     const bool grouping = integerPart.contains(QLatin1Char(','));
     const int minimumDigits = int(integerPart.count(QLatin1Char('0')));
 
-    QString digits = QString::number(std::abs(value), 'f', decimals);
+    const QString digits = roundedDecimal(std::abs(value), decimals);
     QString whole = decimals > 0 ? digits.section(QLatin1Char('.'), 0, 0) : digits;
     const QString frac = decimals > 0 ? digits.section(QLatin1Char('.'), 1, 1) : QString();
     if (whole == QLatin1String("0") && minimumDigits == 0)

@@ -11,19 +11,20 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <memory>
 
 namespace app {
 
 frmVelmora *StartUp(frmVelmora::LoginFactory createLogin)
 {
-    auto *window = new frmVelmora(std::move(createLogin));
+    // Held here until shown, so that a start-up that fails or ends at the
+    // login leaves no hidden window behind.
+    auto window = std::make_unique<frmVelmora>(std::move(createLogin));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->Form_Load()) {
-        delete window;
+    if (!window->Form_Load())
         return nullptr;
-    }
     window->showMaximized();
-    return window;
+    return window.release();
 }
 
 void ReleaseAll()

@@ -140,14 +140,27 @@ void frmVelmora::buildStatusBar()
     setStatusBar(sbMenu);
 }
 
+namespace {
+
+// Puts a component in place of the one an earlier start-up left. The new one
+// is created before the old one goes, so that a component that cannot be
+// created leaves no dangling global behind.
+template<class T>
+T &replaceComponent(T *&global, T *created)
+{
+    delete global;
+    global = created;
+    return *created;
+}
+
+} // namespace
+
 bool frmVelmora::Form_Load()
 {
-    delete Globals::ScriptHost;
-    Globals::ScriptHost = new ScriptHost;
+    replaceComponent(Globals::ScriptHost, new ScriptHost);
 
-    delete Globals::CurrentUser;
-    Globals::CurrentUser = m_createLogin ? m_createLogin() : new login::clsCurrentUser;
-    login::clsCurrentUser &user = *Globals::CurrentUser;
+    login::clsCurrentUser &user = replaceComponent(
+        Globals::CurrentUser, m_createLogin ? m_createLogin() : new login::clsCurrentUser);
     user.setPasswordDeptCode(QStringLiteral("QS"));
     user.sethwndParentForm(this);
     user.ShowMain();
@@ -162,13 +175,12 @@ bool frmVelmora::Form_Load()
     if (!hospital.problems.isEmpty())
         MsgBox(hospital.problemMessage(), vbExclamation);
 
-    delete Globals::CodeSearch;
-    Globals::CodeSearch = new codesearch::clsCodeSearch;
-    Globals::CodeSearch->setMTS_Server(QString());
-    Globals::CodeSearch->setSearchMode(true);
-    Globals::CodeSearch->Initialize_Classes();
-    Globals::CodeSearch->setConnection(&user.sqlconnection());
-    Globals::CodeSearch->setCompanyName(Globals::HospitalName);
+    codesearch::clsCodeSearch &codeSearch = replaceComponent(Globals::CodeSearch, new codesearch::clsCodeSearch);
+    codeSearch.setMTS_Server(QString());
+    codeSearch.setSearchMode(true);
+    codeSearch.Initialize_Classes();
+    codeSearch.setConnection(&user.sqlconnection());
+    codeSearch.setCompanyName(Globals::HospitalName);
 
     sbMenu->setPanelText(2, user.employeecode());
     sbMenu->setPanelText(4, user.EmployeeName());

@@ -47,6 +47,10 @@ int fromEvent(const QKeyEvent &event)
         return Tab;
     case Qt::Key_Escape:
         return Escape;
+    case Qt::Key_Delete:
+        // X11 gives Delete the text DEL (127); it types nothing, and a filter
+        // that drops unknown codes would make the key dead.
+        return -1;
     default:
         break;
     }

@@ -19,7 +19,7 @@ int fromChar(QChar c);
 // The character of a code (0 to 255).
 QChar toChar(int code);
 // The code a key press carries, or -1 for a key that types nothing (arrows,
-// function keys, a lone Shift).
+// Delete, function keys, a lone Shift).
 int fromEvent(const QKeyEvent &event);
 
 } // namespace KeyAscii

@@ -27,7 +27,7 @@ QString yyyymmdd(const QVariant &date)
 QString boundOf(const QString &bound, const QString &fallback)
 {
     const QString trimmed = vb::Trim(bound);
-    if (trimmed.isEmpty() || bound == EmptyMaskedDate || trimmed == EmptyMaskedDate || !vb::IsDate(trimmed))
+    if (trimmed.isEmpty() || bound == EmptyMaskedDate || !vb::IsDate(trimmed))
         return fallback;
     return yyyymmdd(trimmed);
 }

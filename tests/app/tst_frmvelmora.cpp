@@ -74,6 +74,7 @@ private slots:
     void hospitalProblemIsReported();
     void cancelledLoginEndsTheRunWithoutStatement();
     void firstStartAsksForTheFirstUser();
+    void componentThatCannotBeCreatedIsReleasedCleanly();
     void menusAsDesigned_data();
     void menusAsDesigned();
     void onlyTheDeliveredCommandsCanBeChosen();
@@ -248,6 +249,24 @@ void TestFrmVelmora::firstStartAsksForTheFirstUser()
     QCOMPARE(window->sbMenu->panelText(4), QStringLiteral("CLINIC ADMINISTRATOR"));
     QCOMPARE(Globals::HospitalName, QStringLiteral("VELMORA MEDICAL CENTER"));
     QVERIFY(fx.messages.isEmpty());
+}
+
+void TestFrmVelmora::componentThatCannotBeCreatedIsReleasedCleanly()
+{
+    Fixture fx;
+    const frmVelmora::LoginFactory broken = []() -> login::clsCurrentUser * {
+        throw std::runtime_error("The login component could not be created.");
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, app::StartUp(broken));
+    // The run reports the error and releases what start-up left: each
+    // component at most once.
+    QVERIFY(Globals::CurrentUser);
+    QVERIFY(Globals::CurrentUser->Connected());
+    app::ReleaseAll();
+    QVERIFY(!Globals::CurrentUser);
+    // Nor does a main window stay behind, shown or not.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmVelmora *>(w));
 }
 
 void TestFrmVelmora::menusAsDesigned_data()

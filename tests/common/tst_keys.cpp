@@ -38,6 +38,8 @@ private slots:
     void filtersOnTypedText_data();
     void filtersOnTypedText();
     void keysWithoutCodePassThrough();
+    void deleteKeyStillDeletes_data();
+    void deleteKeyStillDeletes();
 };
 
 void TestKeys::codePage_data()
@@ -188,6 +190,28 @@ void TestKeys::keysWithoutCodePassThrough()
     QTest::keyClick(&box, Qt::Key_Left);
     QCOMPARE(box.cursorPosition(), 1);
     QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(box.text(), QStringLiteral("AB"));
+}
+
+void TestKeys::deleteKeyStillDeletes_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("name keys") << "name";
+    QTest::newRow("first-name keys") << "allowed";
+}
+
+void TestKeys::deleteKeyStillDeletes()
+{
+    QFETCH(QString, filter);
+    QLineEdit box;
+    KeyFilter::install(&box, filter == QLatin1String("name")
+                                 ? KeyFilter::nameKeys()
+                                 : KeyFilter::allowedKeys(ModFunc::NameAlphabet() + QStringLiteral(" .-")));
+    box.setText(QStringLiteral("XAB"));
+    box.setCursorPosition(0);
+    // As the X11 keyboard sends it: the key with the text DEL.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QCoreApplication::sendEvent(&box, &press);
     QCOMPARE(box.text(), QStringLiteral("AB"));
 }
 

@@ -98,6 +98,15 @@ void TestRuntime::formatNumbers_data()
     QTest::newRow("zero padded") << QVariant(7) << "00000" << "00007";
     QTest::newRow("negative") << QVariant(-12.345) << "######0.00" << "-12.35";
     QTest::newRow("not a number") << QVariant("abc") << "######0.00" << "abc";
+    // Rounded as written in decimals, not as stored in binary (2.675 is 2.67499999...).
+    QTest::newRow("half a cent up") << QVariant(2.675) << "######0.00" << "2.68";
+    QTest::newRow("half a cent up, grouped") << QVariant(1234567.005) << "#,###,##0.00" << "1,234,567.01";
+    QTest::newRow("half a cent up, negative") << QVariant(-1.005) << "######0.00" << "-1.01";
+    QTest::newRow("carried into a new digit") << QVariant(999999.995) << "#,###,##0.00" << "1,000,000.00";
+    QTest::newRow("below a cent") << QVariant(0.004) << "######0.00" << "0.00";
+    QTest::newRow("small amount") << QVariant(0.0625) << "######0.00" << "0.06";
+    QTest::newRow("whole number pattern") << QVariant(2.5) << "0" << "3";
+    QTest::newRow("zero") << QVariant(0.0) << "#,###,##0.00" << "0.00";
 }
 
 void TestRuntime::formatNumbers()
