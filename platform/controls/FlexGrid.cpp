@@ -571,6 +571,24 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
     QTableWidget::mousePressEvent(event);
 }
 
+// A drag stretches the selection from the current cell, which stays where
+// the button went down.
+void FlexGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || selectionMode() == SingleSelection || selectionMode() == NoSelection)
+        return;
+    m_rowSel = index.row() + m_fixedRows;
+    m_colSel = index.column() + m_fixedCols;
+    Guard guard(m_syncing);
+    applySelection();
+}
+
 void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableWidget::mouseReleaseEvent(event);

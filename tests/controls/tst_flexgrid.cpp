@@ -76,6 +76,7 @@ private slots:
     void swallowedKeyDoesNotMove();
     void enterStaysWithTheGrid();
     void clickAndDoubleClick();
+    void draggingExtendsTheSelectionOnly();
 };
 
 void TestFlexGrid::startsLikeTheDesignDefault()
@@ -433,6 +434,32 @@ void TestFlexGrid::clickAndDoubleClick()
     QCOMPARE(grid.Row(), 3);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, point);
     QCOMPARE(doubleClicks.count(), 1);
+}
+
+void TestFlexGrid::draggingExtendsTheSelectionOnly()
+{
+    FlexGrid grid;
+    fill(grid, 8, 5);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    EventLog log(grid);
+    const auto centre = [&](int row, int col) {
+        return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
+    };
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, centre(2, 1));
+    for (const QPoint &to : {centre(3, 2), centre(4, 3)}) {
+        QMouseEvent move(QEvent::MouseMove, to, grid.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(grid.viewport(), &move);
+    }
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, centre(4, 3));
+    // The pressed cell stays current; the drag moves only the far corner.
+    QCOMPARE(log.take(), (QStringList{"leave 1,1", "enter 2,1"}));
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.Col(), 1);
+    QCOMPARE(grid.RowSel(), 4);
+    QCOMPARE(grid.ColSel(), 3);
+    QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 9);
 }
 
 VELMORA_TEST_MAIN(TestFlexGrid)
