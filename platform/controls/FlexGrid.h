@@ -121,6 +121,8 @@ private:
     void syncView();
     void applyTopRow();
     void applySelection();
+    // Selects from the current cell to RowSel, ColSel, unseen by selectionChanged.
+    void reapplySelection();
     void checkCell(int row, int col) const;
     QTableWidgetItem *itemAt(int row, int col) const;
     QTableWidgetItem *ensureItem(int row, int col);

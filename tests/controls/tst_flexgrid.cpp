@@ -77,6 +77,7 @@ private slots:
     void enterStaysWithTheGrid();
     void clickAndDoubleClick();
     void draggingExtendsTheSelectionOnly();
+    void selectionStaysOnTheCurrentCellAfterAClick();
 };
 
 void TestFlexGrid::startsLikeTheDesignDefault()
@@ -460,6 +461,28 @@ void TestFlexGrid::draggingExtendsTheSelectionOnly()
     QCOMPARE(grid.RowSel(), 4);
     QCOMPARE(grid.ColSel(), 3);
     QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 9);
+}
+
+void TestFlexGrid::selectionStaysOnTheCurrentCellAfterAClick()
+{
+    FlexGrid grid;
+    fill(grid, 8, 4);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    // As the charge grid sends the user back up to the first unfinished line.
+    connect(&grid, &FlexGrid::EnterCell, [&] {
+        if (grid.Row() > 2)
+            grid.setRow(2);
+    });
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(5, 1)).center());
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.Col(), 2);
+    QCOMPARE(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.model()->index(1, 1)});
+    // A click below the last line changes nothing.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(5, grid.viewport()->height() - 2));
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.model()->index(1, 1)});
 }
 
 VELMORA_TEST_MAIN(TestFlexGrid)
