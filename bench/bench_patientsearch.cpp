@@ -171,7 +171,7 @@ void HospNumSearch_Direct(benchmark::State &state)
 // hospital number and the new ID number.
 std::vector<std::string> visitValues(const std::string &hosp, const std::string &id)
 {
-    return {hosp, id, "A0001", "ANNUAL EXAM", "03", "", "", "", "", "1012", "", "C", "W", "68", "36.5", "120/80",
+    return {hosp, id, "C2", "ANNUAL EXAM", "03", "", "", "", "", "1012", "", "C", "W", "68", "36.5", "120/80",
             "O", "ADMIN", "05/06/2024 02:05 PM", "03"};
 }
 

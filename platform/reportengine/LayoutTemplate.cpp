@@ -50,8 +50,9 @@ LayoutTemplate::LayoutTemplate(const QString &layout, const QString &fileName)
     : m_cache(std::make_unique<ctemplate::TemplateCache>()), m_fileName(fileName)
 {
     // Values are always escaped: the layout may not opt out, bring in other
-    // files or choose its own escaping.
-    static const QRegularExpression unescaped(QStringLiteral("\\{\\{[^}]*:none\\s*\\}\\}|\\{\\{\\s*[%>]"));
+    // files, choose its own escaping or change the markers (which would hide
+    // an opt-out from this check).
+    static const QRegularExpression unescaped(QStringLiteral("\\{\\{[^}]*:none\\s*\\}\\}|\\{\\{\\s*[%>=]"));
     const auto m = unescaped.match(layout);
     if (m.hasMatch()) {
         throw Error(QStringLiteral("The report file \"%1\" cannot be read: its layout may not use \"%2\".")

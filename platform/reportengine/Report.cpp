@@ -41,11 +41,15 @@ QString plainNumber(double value)
     return QString::number(value, 'f', 2);
 }
 
-QString cellText(const QVariant &value, bool amount)
+// How a column is shown: as stored, as money, as a date without its time, or
+// as the time alone.
+enum class CellFormat { Plain, Amount, Date, Time };
+
+QString cellText(const QVariant &value, CellFormat format)
 {
     if (value.isNull() || !value.isValid())
         return {};
-    if (amount) {
+    if (format == CellFormat::Amount) {
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (ok)
@@ -54,8 +58,11 @@ QString cellText(const QVariant &value, bool amount)
     switch (value.typeId()) {
     case QMetaType::QDateTime: {
         const QDateTime when = value.toDateTime();
-        return when.time() == QTime(0, 0) ? when.toString(QStringLiteral("MM/dd/yyyy"))
-                                          : when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+        if (format == CellFormat::Time)
+            return when.toString(QStringLiteral("hh:mm AP"));
+        return when.time() == QTime(0, 0) || format == CellFormat::Date
+                   ? when.toString(QStringLiteral("MM/dd/yyyy"))
+                   : when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
     }
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("MM/dd/yyyy"));
@@ -219,9 +226,15 @@ void Report::fillTable(LayoutValues &values, const DatabaseTable &table, QList<G
     QList<int> sumColumns;
     for (const QString &column : def.sums)
         sumColumns << columnOf(column);
-    for (const QString &column : def.amounts)
+    for (const QString &column : def.amounts + def.dates + def.times)
         columnOf(column);
 
+    auto formatOf = [&](const QString &column) {
+        return contains(def.amounts, column) ? CellFormat::Amount
+               : contains(def.dates, column) ? CellFormat::Date
+               : contains(def.times, column) ? CellFormat::Time
+                                             : CellFormat::Plain;
+    };
     auto totalText = [&](int column, double total) {
         return contains(def.amounts, rows.fieldName(column)) ? money(total) : plainNumber(total);
     };
@@ -230,7 +243,7 @@ void Report::fillTable(LayoutValues &values, const DatabaseTable &table, QList<G
         for (int c = 0; c < rows.fieldCount(); ++c) {
             const QString column = rows.fieldName(c);
             if (isLayoutName(column))
-                target.set(column, cellText(row.value(c), contains(def.amounts, column)));
+                target.set(column, cellText(row.value(c), formatOf(column)));
         }
     };
 
@@ -260,7 +273,7 @@ void Report::fillTable(LayoutValues &values, const DatabaseTable &table, QList<G
             setRow(values.addSection(def.name), row, r + 1);
             continue;
         }
-        const QString key = cellText(row.value(groupColumn), contains(def.amounts, def.groupBy));
+        const QString key = cellText(row.value(groupColumn), formatOf(def.groupBy));
         if (!group || key != groupKey) {
             closeGroup();
             group = &values.addSection(def.name + QStringLiteral("_Group"));

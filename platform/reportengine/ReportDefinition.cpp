@@ -151,6 +151,10 @@ private:
                 checkName(name, QStringLiteral("column"));
         } else if (key == QLatin1String("amounts")) {
             table.amounts = nameList(value);
+        } else if (key == QLatin1String("dates")) {
+            table.dates = nameList(value);
+        } else if (key == QLatin1String("times")) {
+            table.times = nameList(value);
         } else {
             fail(QStringLiteral("unknown key \"%1\"").arg(line.left(equals).trimmed()));
         }

@@ -26,6 +26,8 @@ struct TableDefinition
     QString groupBy;         // rows with the same value of this column form a group
     QStringList sums;        // columns totalled per group and for the report
     QStringList amounts;     // columns shown as money: 1,234.50
+    QStringList dates;       // columns shown as a date without the time: 01/05/2031
+    QStringList times;       // columns shown as the time alone: 08:30 AM
 };
 
 // A report file as written:
@@ -42,6 +44,8 @@ struct TableDefinition
 //   GroupBy = Company
 //   Sum = Amount
 //   Amounts = Amount
+//   Dates = AdmDate
+//   Times = TransDate
 //
 //   [Layout]
 //   HTML to the end of the file, filled as a template.

@@ -117,7 +117,7 @@ void TestCodeSearch::findsByCode_data()
     QTest::addColumn<QString>("record");
     QTest::newRow("address") << 0 << "4000" << "4000|CALAMBA|LAGUNA";
     QTest::newRow("doctor") << 1 << "1007" << "1007|O'NEIL|PATRICK|SY";
-    QTest::newRow("company") << 3 << "C002" << "C002|KVN ELECTRONICS PHILIPPINES|A0002|LOCAL";
+    QTest::newRow("company") << 3 << "C002" << "C002|TORVEL ELECTRONICS PHILIPPINES|M9|LOCAL";
     QTest::newRow("nationality") << 7 << "04" << "04|JAPANESE";
     QTest::newRow("service") << 9 << "05" << "05|LABORATORY";
     QTest::newRow("audiometry") << 12 << "A001" << "A001|PURE TONE AUDIOMETRY|600";
@@ -169,11 +169,11 @@ void TestCodeSearch::companyByAccountOrName()
 {
     Fixture f;
     Component c(f);
-    QVERIFY(c.cs.SearchListing(QStringLiteral("A0004"), 3));
+    QVERIFY(c.cs.SearchListing(QStringLiteral("P19"), 3));
     QCOMPARE(c.cs.CompanyRecord.ResultCode, QStringLiteral("C004"));
     QCOMPARE(c.cs.CompanyRecord.CompanyName, QStringLiteral("BRASK MARINE SERVICES"));
     QVERIFY(c.cs.SearchListing(QStringLiteral("SELVAN MANUFACTURING INC."), 3));
-    QCOMPARE(c.cs.CompanyRecord.AccountNumber, QStringLiteral("A0003"));
+    QCOMPARE(c.cs.CompanyRecord.AccountNumber, QStringLiteral("SELV"));
 }
 
 void TestCodeSearch::otherRevenueCentreByCode()
@@ -194,14 +194,14 @@ void TestCodeSearch::codeStatementTexts()
     Fixture f;
     Component c(f);
     c.cs.SearchListing(QStringLiteral("1001"), 1);
-    c.cs.SearchListing(QStringLiteral("A0001"), 3);
+    c.cs.SearchListing(QStringLiteral("C2"), 3);
     c.cs.setOtherSectionID(QStringLiteral("DN"));
     c.cs.SearchListing(QStringLiteral("T001"), 21);
     QCOMPARE(f.statements(), (QStringList{
         "SELECT DoctorID, LastName, FirstName, MiddleName FROM Patient_Data..tbDoctor WHERE Status = 'A' AND DoctorID = '1001'",
         "SELECT CompanyID, Company, Accountnum, Class FROM BUILD_FILE..tbCoCompany WHERE Status = 'A' AND "
-        "(CompanyID = 'A0001' OR Accountnum = 'A0001' OR Company = 'A0001') "
-        "ORDER BY CASE WHEN CompanyID = 'A0001' THEN 0 WHEN Accountnum = 'A0001' THEN 1 ELSE 2 END",
+        "(CompanyID = 'C2' OR Accountnum = 'C2' OR Company = 'C2') "
+        "ORDER BY CASE WHEN CompanyID = 'C2' THEN 0 WHEN Accountnum = 'C2' THEN 1 ELSE 2 END",
         "SELECT ItemID, Description, RateF FROM BUILD_FILE..tbRevenueItem WHERE Status = 'A' AND RevenueID = 'DN' "
         "AND ItemID = 'T001'",
     }));
@@ -226,8 +226,8 @@ void TestCodeSearch::pickListChoice_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("record");
     QTest::newRow("doctor by name") << 1 << "reyes" << QStringList{"1004", "1001"} << "1004|REYES|CARMELITA|BAUTISTA";
-    QTest::newRow("company by account") << 3 << "A0005" << QStringList{"C005"}
-                                        << "C005|TAIWAN MANPOWER AGENCY|A0005|OVERSEAS";
+    QTest::newRow("company by account") << 3 << "OTHE" << QStringList{"C005"}
+                                        << "C005|OTHER COUNTRY MANPOWER AGENCY|OTHE|OVERSEAS";
     QTest::newRow("town") << 0 << "DAVAO" << QStringList{"8000"} << "8000|DAVAO CITY|DAVAO DEL SUR";
     QTest::newRow("x-ray item") << 29 << "CHEST PA" << QStringList{"X001", "X002"} << "X001|CHEST PA|300";
     QTest::newRow("heart station item") << 17 << "" << QStringList{"H002", "H001", "H003"} << "H002|2D ECHO|3000";

@@ -152,6 +152,7 @@ void TestReportEngine::refusesInvalidFiles_data()
     QTest::newRow("unescaped value") << "[Layout]\n<p>{{Name:none}}</p>" << "may not use \"{{Name:none}}\"";
     QTest::newRow("include") << "[Layout]\n{{>Other}}" << "may not use \"{{>\"";
     QTest::newRow("own escaping") << "[Layout]\n{{%AUTOESCAPE context=\"JS\"}}" << "may not use \"{{%\"";
+    QTest::newRow("own delimiters") << "[Layout]\n{{=<% %>=}}<p><%Name:none%></p>" << "may not use \"{{=\"";
     QTest::newRow("unclosed section") << "[Layout]\n{{#Rows}}<p>x</p>" << "not a valid template";
     QTest::newRow("text outside a section") << "Location = x\n[Layout]\n" << "line 1: text outside a section";
 }

@@ -25,7 +25,7 @@ void addVisits(Fixture &f)
     f.query("INSERT INTO Patient_Data.tbOutpatient (IDNum, HospNum, AdmDate, AccountNum, Remarks, PatientType, VisitType, OPDStatus) VALUES "
             "('T000000001B', 'T0000001', '2031-01-05 08:00:00', 'T0001', 'PRE-EMPLOYMENT', 'O', 'N', ''), "
             "('T000000002B', 'T0000002', '2031-01-05 09:30:00', '', 'FEVER & COUGH', 'O', 'N', ''), "
-            "('T000000003B', 'T0000003', '2031-01-06 10:00:00', 'A0001', 'ANNUAL EXAM', 'O', 'O', ''), "
+            "('T000000003B', 'T0000003', '2031-01-06 10:00:00', 'C2', 'ANNUAL EXAM', 'O', 'O', ''), "
             "('T000000004B', 'T0000004', '2031-01-05 11:00:00', '', 'ADMITTED', 'I', 'N', ''), "
             "('T000000005B', 'T0000001', '2031-01-06 07:00:00', 'T0001', 'REVOKED', 'O', 'O', 'R')");
     f.query("INSERT INTO QUINSET.tbQuinsetCharges (HospNum, IDNum, RevenueID, ItemID, Description, Amount, RefNum, AccountNum, TransDate, Status) VALUES "
@@ -33,7 +33,7 @@ void addVisits(Fixture &f)
             "('T0000001', 'T000000001B', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 150, 'T0000001', 'T0001', '2031-01-05 08:30:00', ''), "
             "('T0000001', 'T000000001B', 'LB', 'L002', 'URINALYSIS', 60, 'T0000001', 'T0001', '2031-01-05 08:30:00', 'C'), "
             "('T0000002', 'T000000002B', 'MD', 'D001', 'CONSULTATION', 500, 'T0000002', '', '2031-01-05 09:45:00', ''), "
-            "('T0000003', 'T000000003B', 'XR', 'X001', 'CHEST PA', 250, 'T0000003', 'A0001', '2031-01-06 10:15:00', ''), "
+            "('T0000003', 'T000000003B', 'XR', 'X001', 'CHEST PA', 250, 'T0000003', 'C2', '2031-01-06 10:15:00', ''), "
             "('T0000004', 'T000000004B', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 150, 'T0000004', '', '2031-01-05 11:30:00', ''), "
             "('T0000001', 'T000000005B', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 999, 'T0000005', 'T0001', '2031-01-06 07:10:00', '')");
 }
@@ -64,6 +64,8 @@ private slots:
     void parameterLists();
     void reportsShowTheirData_data();
     void reportsShowTheirData();
+    void walkInPostingsAreDailyTransactions_data();
+    void walkInPostingsAreDailyTransactions();
     void companiesFormTheGroupTree();
     void savedPdfHoldsTheReport();
 };
@@ -109,7 +111,7 @@ void TestReportFiles::reportsShowTheirData_data()
         << QStringList{"VELMORA MEDICAL CENTER\n123 Rizal Avenue, Velmora City",
                        "DAILY TRANSACTION REPORT - OUT-PATIENTS\nFrom 01/05/2031 to 01/06/2031",
                        "Date: 01/05/2031",
-                       "1\n01/05/2031 08:30 AM\nT0000001\nT000000001B\nDELOS REYES, MARIA L.\nACME <TEST> & CO\nXR\nCHEST PA\n250.00",
+                       "1\n08:30 AM\nT0000001\nT000000001B\nDELOS REYES, MARIA L.\nACME <TEST> & CO\nXR\nCHEST PA\n250.00",
                        "O'REILLY & <SONS>, ANA\nWALK-IN\nMD\nCONSULTATION\n500.00",
                        "Lines for 01/05/2031: 3\n900.00", "Lines for 01/06/2031: 1\n250.00",
                        "Total lines: 4\n1,150.00"}
@@ -123,20 +125,20 @@ void TestReportFiles::reportsShowTheirData_data()
         << "Quinset" << "\\ReportCensusPerCompany.rpt" << hospital + QStringList{"01/05/2031", "01/06/2031"}
         << QStringList{"CENSUS REPORT PER COMPANY\nFrom 01/05/2031 to 01/06/2031",
                        "1\nACME <TEST> & CO\nT0001\n1\n1\n400.00",
-                       "2\nDORVEL SHIPPING CORPORATION\nA0001\n1\n1\n250.00",
+                       "2\nDORVEL SHIPPING CORPORATION\nC2\n1\n1\n250.00",
                        "3\nWALK-IN PATIENTS\n\n2\n2\n650.00",
                        "Companies: 3\n4\n4\n1,300.00"}
         << QStringList{"999.00"};
     QTest::newRow("census of walk-in patients")
         << "Quinset" << "\\ReportCensusWalkIn.rpt" << hospital + QStringList{"01/05/2031", "01/06/2031"}
         << QStringList{"CENSUS REPORT - WALK-IN PATIENTS",
-                       "1\n01/05/2031 09:30 AM\nT000000002B\nT0000002\nO'REILLY & <SONS>, ANA\nF\n41\nFEVER & COUGH\n500.00",
-                       "2\n01/05/2031 11:00 AM\nT000000004B\nT0000004\nLIM, JOY\nF\n60\nADMITTED\n150.00",
+                       "1\n01/05/2031\nT000000002B\nT0000002\nO'REILLY & <SONS>, ANA\nF\n41\nFEVER & COUGH\n500.00",
+                       "2\n01/05/2031\nT000000004B\nT0000004\nLIM, JOY\nF\n60\nADMITTED\n150.00",
                        "Walk-in patients: 2\n650.00"}
         << QStringList{"DELOS REYES", "TAN, KEVIN"};
     QTest::newRow("census per company, patient by patient")
         << "Quinset" << "\\ReportCensusPerCompanyALL.rpt" << hospital + QStringList{"01/05/2031", "01/06/2031"}
-        << QStringList{"ACME <TEST> & CO\n1\n01/05/2031 08:00 AM\nT000000001B\nT0000001\nDELOS REYES, MARIA L.",
+        << QStringList{"ACME <TEST> & CO\n1\n01/05/2031\nT000000001B\nT0000001\nDELOS REYES, MARIA L.",
                        "Patients of ACME <TEST> & CO: 1\n400.00",
                        "Patients of DORVEL SHIPPING CORPORATION: 1\n250.00",
                        "Patients of WALK-IN PATIENTS: 2\n650.00", "Total patients: 4\n1,300.00"}
@@ -144,8 +146,8 @@ void TestReportFiles::reportsShowTheirData_data()
     QTest::newRow("daily registration census")
         << "Patient_Data" << "\\DailyVelmoraRegistration.rpt" << QStringList{"01/05/2031", "01/05/2031"}
         << QStringList{"VELMORA MEDICAL CENTER\nDAILY CENSUS REPORT - OUT-PATIENTS\n01/05/2031",
-                       "1\n01/05/2031 08:00 AM\nT000000001B\nT0000001\nDELOS REYES, MARIA L.\nF\n30\nACME <TEST> & CO\nNEW\nPRE-EMPLOYMENT",
-                       "2\n01/05/2031 09:30 AM\nT000000002B\nT0000002\nO'REILLY & <SONS>, ANA\nF\n41\nWALK-IN\nNEW\nFEVER & COUGH",
+                       "1\n08:00 AM\nT000000001B\nT0000001\nDELOS REYES, MARIA L.\nF\n30\nACME <TEST> & CO\nNEW\nPRE-EMPLOYMENT",
+                       "2\n09:30 AM\nT000000002B\nT0000002\nO'REILLY & <SONS>, ANA\nF\n41\nWALK-IN\nNEW\nFEVER & COUGH",
                        "Total out-patients registered: 2"}
         << QStringList{"LIM, JOY", "TAN, KEVIN"};
     QTest::newRow("daily transaction report")
@@ -170,6 +172,47 @@ void TestReportFiles::reportsShowTheirData()
         QVERIFY2(text.contains(part), qPrintable(QStringLiteral("missing:\n%1\n--- in:\n%2").arg(part, text)));
     for (const QString &part : absent)
         QVERIFY2(!text.contains(part), qPrintable(QStringLiteral("unexpected: %1").arg(part)));
+}
+
+void TestReportFiles::walkInPostingsAreDailyTransactions_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList hospital{"VELMORA MEDICAL CENTER", "123 Rizal Avenue, Velmora City"};
+    QTest::newRow("daily transaction, out-patients")
+        << "Quinset" << "\\ReportDailyTransaction.rpt" << hospital + QStringList{"01/05/2031", "01/06/2031", "O"}
+        << QStringList{"T0000006\nWALKIN\nREYES, PAUL\nACME <TEST> & CO\nXR\nCHEST PA\n300.00",
+                       "Lines for 01/05/2031: 4\n1,200.00", "Total lines: 5\n1,450.00"};
+    QTest::newRow("daily transaction report")
+        << "Patient_Data" << "\\DailyTransactionReport.rpt" << QStringList{"01/05/2031"} + hospital
+        << QStringList{"Slip T0000006 - REYES, PAUL", "WALKIN\nACME <TEST> & CO\nXR\nX001\nCHEST PA\n300.00",
+                       "Total lines: 5\n1,350.00"};
+}
+
+void TestReportFiles::walkInPostingsAreDailyTransactions()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, file);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, expected);
+    Fixture f;
+    addVisits(f);
+    // A walk-in patient's posting carries the ID number WALKIN and no visit.
+    f.query("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, Sex, Age) VALUES ('T0000005', 'REYES', 'PAUL', 'M', 33)");
+    f.query("INSERT INTO QUINSET.tbQuinsetCharges (HospNum, IDNum, RevenueID, ItemID, Description, Amount, RefNum, AccountNum, TransDate, Status) VALUES "
+            "('T0000005', 'WALKIN', 'XR', 'X001', 'CHEST PA', 300, 'T0000006', 'T0001', '2031-01-05 14:00:00', ''), "
+            "('T0000005', 'WALKIN', 'LB', 'L002', 'URINALYSIS', 60, 'T0000006', 'T0001', '2031-01-05 14:00:00', 'C')");
+    const QString text = filled(f, database, file, values);
+    for (const QString &part : expected)
+        QVERIFY2(text.contains(part), qPrintable(QStringLiteral("missing:\n%1\n--- in:\n%2").arg(part, text)));
+    QVERIFY(!text.contains(QStringLiteral("URINALYSIS")));
+
+    if (file.contains(QLatin1String("ReportDailyTransaction"))) {
+        const QString inpatients = filled(f, database, file, values.mid(0, 2) + QStringList{"01/05/2031", "01/06/2031", "I"});
+        QVERIFY2(!inpatients.contains(QStringLiteral("REYES")), qPrintable(inpatients));
+    }
 }
 
 void TestReportFiles::companiesFormTheGroupTree()

@@ -48,7 +48,7 @@ QString visitStatement(const QStringList &values)
 
 QStringList visitValues(const QString &hospNum, const QString &id, const QString &patientType, const QString &remarks)
 {
-    return {hospNum, id, "A0001", remarks, "02", "", "", "", "", "1002", "", "C", "W", "68", "36.5", "120/80",
+    return {hospNum, id, "C2", remarks, "02", "", "", "", "", "1002", "", "C", "W", "68", "36.5", "120/80",
             patientType, "ADMIN", "05/06/2024 02:05 PM", "04"};
 }
 

@@ -26,6 +26,9 @@ private slots:
     void datesMustBeIsoText_data();
     void datesMustBeIsoText();
     void visitStaysWithItsPatient();
+    void civilStatusShowsAsListCode();
+    void chargeLineTakesADoctorCode();
+    void widerItemCodeKeepsTheChargeLines();
 };
 
 namespace {
@@ -51,7 +54,7 @@ void TestSchema::everyTableExists_data()
     QTest::addColumn<QString>("table");
     const QList<QPair<QString, QStringList>> tables = {
         {"Patient_Data", {"tbHospitalInfo", "tbNumberCounter", "tbMaster", "tbOutpatient", "tbDoctor", "tbService",
-                          "tbAddress", "tbNationality"}},
+                          "tbAddress", "tbNationality", "tbCivilStatus"}},
         {"BUILD_FILE", {"tbCoCompany", "tbPackage", "tbPackageDetail", "tbRevenueCenter", "tbRevenueItem", "tbSection"}},
         {"STATION", {"XrayExams", "LaboratoryExams", "UltraExams", "CTExams", "AudioExams", "NuclearExams", "HSExams"}},
         {"QUINSET", {"tbQuinsetRequest", "tbQuinsetCharges", "tbQuinsetLogBook", "tbQuinsetConsultation",
@@ -102,6 +105,20 @@ void TestSchema::seedRows_data()
     QTest::newRow("nuclear catalogue") << "SELECT count(*) FROM STATION.NuclearExams" << 1;
     QTest::newRow("heart station catalogue") << "SELECT count(*) FROM STATION.HSExams" << 1;
     QTest::newRow("posted requests") << "SELECT count(*) FROM QUINSET.tbQuinsetRequest" << 1;
+    QTest::newRow("account refused at registration") << "SELECT count(*) FROM BUILD_FILE.tbCoCompany WHERE Class = 'S'" << 1;
+    QTest::newRow("catalogue name longer than a request line")
+        << "SELECT count(*) FROM STATION.UltraExams WHERE length(Description) > 35" << 1;
+    QTest::newRow("in-patient visit") << "SELECT count(*) FROM Patient_Data.tbOutpatient WHERE PatientType = 'I'" << 1;
+    QTest::newRow("cancelled posting") << "SELECT count(*) FROM QUINSET.tbQuinsetRequest WHERE Status = 'C'" << 1;
+    QTest::newRow("posting with result") << "SELECT count(*) FROM QUINSET.tbQuinsetRequest WHERE Status = 'R'" << 1;
+    QTest::newRow("item posting")
+        << "SELECT count(*) FROM QUINSET.tbQuinsetCharges c WHERE c.PackageID = '' AND NOT EXISTS"
+           " (SELECT 1 FROM QUINSET.tbQuinsetRequest r WHERE r.RefNum = c.RefNum)" << 2;
+    QTest::newRow("cancelled item of an open posting")
+        << "SELECT count(*) FROM QUINSET.tbQuinsetCharges c WHERE c.Status = 'C' AND EXISTS"
+           " (SELECT 1 FROM QUINSET.tbQuinsetCharges o WHERE o.RefNum = c.RefNum AND o.Status = '')" << 1;
+    QTest::newRow("doctor's fee line") << "SELECT count(*) FROM QUINSET.tbQuinsetCharges WHERE RevenueID = 'MD'"
+                                          " AND ItemID IN (SELECT DoctorID FROM Patient_Data.tbDoctor)" << 1;
 }
 
 void TestSchema::seedRows()
@@ -143,9 +160,19 @@ void TestSchema::seedIsConsistent_data()
     QTest::newRow("requests belong to known visits")
         << "SELECT r.IDNum FROM QUINSET.tbQuinsetRequest r LEFT JOIN Patient_Data.tbOutpatient o ON o.IDNum = r.IDNum"
            " WHERE o.HospNum IS NOT r.HospNum";
-    QTest::newRow("charges belong to their request")
-        << "SELECT c.RefNum FROM QUINSET.tbQuinsetCharges c LEFT JOIN QUINSET.tbQuinsetRequest r ON r.RefNum = c.RefNum"
+    // Item postings (additional charges) have charge lines but no request.
+    QTest::newRow("charges of a request belong to its visit")
+        << "SELECT c.RefNum FROM QUINSET.tbQuinsetCharges c JOIN QUINSET.tbQuinsetRequest r ON r.RefNum = c.RefNum"
            " WHERE r.IDNum IS NOT c.IDNum";
+    QTest::newRow("charges belong to known visits")
+        << "SELECT c.RefNum FROM QUINSET.tbQuinsetCharges c LEFT JOIN Patient_Data.tbOutpatient o ON o.IDNum = c.IDNum"
+           " WHERE o.HospNum IS NOT c.HospNum";
+    QTest::newRow("a cancelled posting has only cancelled lines")
+        << "SELECT r.RefNum FROM QUINSET.tbQuinsetRequest r JOIN QUINSET.tbQuinsetCharges c ON c.RefNum = r.RefNum"
+           " WHERE r.Status = 'C' AND c.Status <> 'C'";
+    QTest::newRow("ultrasound catalogue matches the ultrasound items")
+        << "SELECT x.code FROM STATION.UltraExams x LEFT JOIN BUILD_FILE.tbRevenueItem i"
+           " ON i.RevenueID = 'US' AND i.ItemID = x.code WHERE i.RateF IS NOT x.RateF OR i.Description IS NOT x.Description";
     QTest::newRow("posted package charges add up to the package")
         << "SELECT c.RefNum FROM QUINSET.tbQuinsetCharges c JOIN BUILD_FILE.tbPackage p ON p.PackageID = c.PackageID"
            " GROUP BY c.RefNum HAVING sum(c.Amount) <> max(p.TotalGross)";
@@ -218,7 +245,7 @@ void TestSchema::uniqueKeyClashNamesTheKey_data()
         << "INSERT INTO Patient_Data.tbOutpatient (IDNum, HospNum, AdmDate) VALUES ('0000000001B', '00000002', '2024-05-06 08:00:00')"
         << "tbOutpatient.IDNum";
     QTest::newRow("company account")
-        << "INSERT INTO BUILD_FILE.tbCoCompany (CompanyID, Company, Accountnum) VALUES ('C099', 'NEW CO', 'A0001')"
+        << "INSERT INTO BUILD_FILE.tbCoCompany (CompanyID, Company, Accountnum) VALUES ('C099', 'NEW CO', 'C2')"
         << "tbCoCompany.Accountnum";
     QTest::newRow("charge slip of a request")
         << "INSERT INTO QUINSET.tbQuinsetRequest (HospNum, IDNum, ControlNum, RefNum) VALUES ('00000001', '0000000001B', '00001', '00000001')"
@@ -268,6 +295,12 @@ void TestSchema::tooLongTextIsRefused_data()
         << "INSERT INTO QUINSET.tbQuinsetLogBook (HospNum, ExamCode, Description, SectionID) VALUES ('00000001', 'X001', '"
                + QString(36, QLatin1Char('D')) + "', 'XR')"
         << "tbQuinsetLogBook.Description longer than 35";
+    QTest::newRow("charge item code")
+        << "UPDATE QUINSET.tbQuinsetCharges SET ItemID = '" + QString(16, QLatin1Char('9')) + "' WHERE RefNum = '00000001'"
+        << "tbQuinsetCharges.ItemID longer than 15";
+    QTest::newRow("civil status outside the master codes")
+        << "INSERT INTO Patient_Data.tbCivilStatus (CivilStatus, Description, ListCivilStatus) VALUES ('6', 'Other', '1')"
+        << "tbCivilStatus.CivilStatus not 0 to 5";
     QTest::newRow("company name")
         << "UPDATE BUILD_FILE.tbCoCompany SET Company = '" + QString(101, QLatin1Char('C')) + "' WHERE CompanyID = 'C001'"
         << "tbCoCompany.Company longer than 100";
@@ -323,6 +356,50 @@ void TestSchema::visitStaysWithItsPatient()
     Fixture f;
     const QString error = errorOf(f, QStringLiteral("UPDATE Patient_Data.tbOutpatient SET HospNum = '00000002' WHERE IDNum = '0000000001B'"));
     QVERIFY2(error.contains(QLatin1String("belongs to another patient")), qPrintable(error));
+}
+
+void TestSchema::civilStatusShowsAsListCode()
+{
+    // Master codes: 0 child, 1 single, 2 married, 3 widow, 4 separated, 5 divorced.
+    // List codes: 1 single, 2 married, 3 separated, 4 widow/er.
+    Fixture f;
+    const db::Recordset rs = f.query(QStringLiteral(
+        "SELECT group_concat(CivilStatus || ListCivilStatus, ' ') FROM"
+        " (SELECT * FROM Patient_Data.tbCivilStatus ORDER BY CivilStatus)"));
+    QCOMPARE(rs.field(0).toString(), QStringLiteral("01 11 22 34 43 53"));
+}
+
+void TestSchema::chargeLineTakesADoctorCode()
+{
+    // A doctor's fee is posted with the doctor's code as its item code.
+    Fixture f;
+    const QString code(15, QLatin1Char('7'));
+    f.query(QStringLiteral("INSERT INTO Patient_Data.tbDoctor (DoctorID, LastName) VALUES (?, 'LONGCODE')"), {code});
+    f.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetCharges (HospNum, IDNum, RevenueID, ItemID, Amount, RefNum)"
+                           " VALUES ('00000001', '0000000001B', 'MD', ?, 500, '00000099')"),
+            {code});
+    QCOMPARE(f.query(QStringLiteral("SELECT ItemID FROM QUINSET.tbQuinsetCharges WHERE RefNum = '00000099'")).field(0).toString(),
+             code);
+}
+
+void TestSchema::widerItemCodeKeepsTheChargeLines()
+{
+    // The rebuild that widens the item code, run on a database that holds
+    // lines: every line keeps its number and values, and the indexes are back.
+    Fixture f;
+    const QString lines = QStringLiteral(
+        "SELECT count(*) || '/' || sum(ChargeID) || '/' || total(Amount) || '/' || group_concat(Status, '')"
+        " FROM QUINSET.tbQuinsetCharges");
+    const QString before = f.query(lines).field(0).toString();
+    f.query(QStringLiteral("DELETE FROM QUINSET.tbAppliedScript WHERE Name = 'schema/400_charge_item_width.sql'"));
+    server::EmbeddedServer again(f.folder());
+    QCOMPARE(again.query(lines).field(0).toString(), before);
+    QCOMPARE(again.query(QStringLiteral("SELECT count(*) FROM QUINSET.sqlite_master WHERE type = 'index'"
+                                        " AND tbl_name = 'tbQuinsetCharges' AND name LIKE 'ixQuinsetCharges%'")).field(0).toInt(),
+             4);
+    QCOMPARE(again.query(QStringLiteral("SELECT count(*) FROM QUINSET.tbAppliedScript"
+                                        " WHERE Name = 'schema/400_charge_item_width.sql'")).field(0).toInt(),
+             1);
 }
 
 VELMORA_TEST_MAIN(TestSchema)
