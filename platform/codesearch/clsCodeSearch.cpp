@@ -47,12 +47,8 @@ QString where(const QStringList &conditions)
 
 void clsCodeSearch::Initialize_Classes()
 {
-    AddressRecord = {};
-    DoctorRecord = {};
-    CompanyRecord = {};
-    NationalityRecord = {};
-    ServiceRecord = {};
-    for (int kind : {AudioExam, CTExam, HSExam, LabExam, NuclearExam, OtherRevenue, PTExam, RTSExam, UltraSound, XRayExam})
+    for (int kind : {Address, Doctor, Company, Nationality, Service, AudioExam, CTExam, HSExam, LabExam, NuclearExam,
+                     OtherRevenue, PTExam, RTSExam, UltraSound, XRayExam})
         clearRecord(kind);
 }
 

@@ -175,8 +175,7 @@ void FlexGrid::setRowSel(int row)
     if (row < 0 || row >= Rows())
         throw std::out_of_range("Invalid Row value");
     m_rowSel = row;
-    Guard guard(m_syncing);
-    applySelection();
+    reapplySelection();
 }
 
 void FlexGrid::setColSel(int col)
@@ -184,8 +183,7 @@ void FlexGrid::setColSel(int col)
     if (col < 0 || col >= Cols())
         throw std::out_of_range("Invalid Column value");
     m_colSel = col;
-    Guard guard(m_syncing);
-    applySelection();
+    reapplySelection();
 }
 
 int FlexGrid::TopRow() const
@@ -500,6 +498,12 @@ void FlexGrid::syncView()
     }
 }
 
+void FlexGrid::reapplySelection()
+{
+    Guard guard(m_syncing);
+    applySelection();
+}
+
 void FlexGrid::applySelection()
 {
     const int top = qMax(qMin(m_row, m_rowSel), m_fixedRows) - m_fixedRows;
@@ -569,11 +573,33 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
 {
     m_afterDoubleClick = false;
     QTableWidget::mousePressEvent(event);
+    // The view selects the cell pressed, but a handler of the move may have
+    // moved the current cell on: the selection goes where it landed.
+    reapplySelection();
+}
+
+// A drag stretches the selection from the current cell, which stays where
+// the button went down.
+void FlexGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || selectionMode() == SingleSelection || selectionMode() == NoSelection)
+        return;
+    m_rowSel = index.row() + m_fixedRows;
+    m_colSel = index.column() + m_fixedCols;
+    reapplySelection();
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableWidget::mouseReleaseEvent(event);
+    // A click beside the cells leaves the current cell selected.
+    reapplySelection();
     if (event->button() != Qt::LeftButton)
         return;
     if (m_afterDoubleClick)

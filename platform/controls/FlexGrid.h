@@ -102,6 +102,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyboardSearch(const QString &) override {}
@@ -120,6 +121,8 @@ private:
     void syncView();
     void applyTopRow();
     void applySelection();
+    // Selects from the current cell to RowSel, ColSel, unseen by selectionChanged.
+    void reapplySelection();
     void checkCell(int row, int col) const;
     QTableWidgetItem *itemAt(int row, int col) const;
     QTableWidgetItem *ensureItem(int row, int col);

@@ -10,21 +10,23 @@ namespace {
 
 const QString kAmountFormat = QStringLiteral("######0.00");
 
-// A null where text is expected is the run-time library's "Invalid use of Null".
-QString textOf(const db::Recordset &records, const QString &field)
+// A null where a value is expected is the run-time library's "Invalid use of Null".
+QVariant valueOf(const db::Recordset &records, const QString &field)
 {
     const QVariant value = records.field(field);
     if (value.isNull())
         throw vb::RuntimeError(94, QStringLiteral("Invalid use of Null"));
-    return vb::CStr(value);
+    return value;
+}
+
+QString textOf(const db::Recordset &records, const QString &field)
+{
+    return vb::CStr(valueOf(records, field));
 }
 
 QString amountOf(const db::Recordset &records)
 {
-    const QVariant rate = records.field(QStringLiteral("RateE"));
-    if (rate.isNull())
-        throw vb::RuntimeError(94, QStringLiteral("Invalid use of Null"));
-    return vb::Format(rate, kAmountFormat);
+    return vb::Format(valueOf(records, QStringLiteral("RateE")), kAmountFormat);
 }
 
 } // namespace

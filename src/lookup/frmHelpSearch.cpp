@@ -99,7 +99,15 @@ frmHelpSearch::frmHelpSearch(QWidget *parent) : platform::Form(parent)
 void frmHelpSearch::Form_Load()
 {
     lblCaption->setText(GetCaption);
-    if (const auto records = Load_GridRecord()) {
+    std::optional<db::Recordset> records;
+    try {
+        records = Load_GridRecord();
+    } catch (...) {
+        // Left loaded, the window would come back next time without reading its list.
+        unloadMe();
+        throw;
+    }
+    if (records) {
         gridRecord->setDataSource(*records);
         gridRecord->resizeColumnsToContents();
     } else {

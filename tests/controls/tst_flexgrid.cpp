@@ -76,6 +76,8 @@ private slots:
     void swallowedKeyDoesNotMove();
     void enterStaysWithTheGrid();
     void clickAndDoubleClick();
+    void draggingExtendsTheSelectionOnly();
+    void selectionStaysOnTheCurrentCellAfterAClick();
 };
 
 void TestFlexGrid::startsLikeTheDesignDefault()
@@ -433,6 +435,54 @@ void TestFlexGrid::clickAndDoubleClick()
     QCOMPARE(grid.Row(), 3);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, point);
     QCOMPARE(doubleClicks.count(), 1);
+}
+
+void TestFlexGrid::draggingExtendsTheSelectionOnly()
+{
+    FlexGrid grid;
+    fill(grid, 8, 5);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    EventLog log(grid);
+    const auto centre = [&](int row, int col) {
+        return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
+    };
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, centre(2, 1));
+    for (const QPoint &to : {centre(3, 2), centre(4, 3)}) {
+        QMouseEvent move(QEvent::MouseMove, to, grid.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(grid.viewport(), &move);
+    }
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, centre(4, 3));
+    // The pressed cell stays current; the drag moves only the far corner.
+    QCOMPARE(log.take(), (QStringList{"leave 1,1", "enter 2,1"}));
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.Col(), 1);
+    QCOMPARE(grid.RowSel(), 4);
+    QCOMPARE(grid.ColSel(), 3);
+    QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 9);
+}
+
+void TestFlexGrid::selectionStaysOnTheCurrentCellAfterAClick()
+{
+    FlexGrid grid;
+    fill(grid, 8, 4);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    // As the charge grid sends the user back up to the first unfinished line.
+    connect(&grid, &FlexGrid::EnterCell, [&] {
+        if (grid.Row() > 2)
+            grid.setRow(2);
+    });
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(5, 1)).center());
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.Col(), 2);
+    QCOMPARE(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.model()->index(1, 1)});
+    // A click below the last line changes nothing.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(5, grid.viewport()->height() - 2));
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.model()->index(1, 1)});
 }
 
 VELMORA_TEST_MAIN(TestFlexGrid)

@@ -1,4 +1,5 @@
 #include "app/globals/Globals.h"
+#include "db/Error.h"
 #include "lookup/LikePattern.h"
 #include "lookup/clsHelp.h"
 #include "lookup/frmHelpSearch.h"
@@ -75,6 +76,7 @@ private slots:
     void amountOfChosenItem();
     void getAmountAndSectionExistsStatements();
     void nullCodeIsAnError();
+    void failedListLeavesNoStaleDialog();
     void helpLookupIsCreatedOnce();
 };
 
@@ -440,6 +442,29 @@ void TestHelpLookup::nullCodeIsAnError()
     clsHelp help;
     help.sqlQuery = QStringLiteral("SELECT NULL AS code, 'X' AS Description");
     QVERIFY_THROWS_EXCEPTION(vb::RuntimeError, help.Help_FindItem(QString(), QString()));
+}
+
+void TestHelpLookup::failedListLeavesNoStaleDialog()
+{
+    Fixture f;
+    clsHelp help;
+    preparePackage(help, QStringLiteral("ZZ"));
+    help.SQLQuerySearch = QStringLiteral("Build_file.dbo.Help_NoSuchProcedure '2'");
+    QVERIFY_THROWS_EXCEPTION(db::Error, help.Help_FindItem(QStringLiteral("ZZ"), QString()));
+    testsupport::settle();
+
+    // The next look-up loads its own list.
+    preparePackage(help, QStringLiteral("ZZ"));
+    f.clearStatements();
+    QString code;
+    inDialog([&](frmHelpSearch &dialog) {
+        code = currentCode(dialog);
+        dialog.cmdSelect->click();
+    });
+    QVERIFY(help.Help_FindItem(QStringLiteral("ZZ"), QString()));
+    QCOMPARE(code, QStringLiteral("03"));
+    QCOMPARE(help.ItemCode, QStringLiteral("03"));
+    QCOMPARE(f.statements(), (QStringList{help.sqlQuery, help.SQLQuerySearch}));
 }
 
 void TestHelpLookup::helpLookupIsCreatedOnce()
