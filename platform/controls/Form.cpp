@@ -14,7 +14,13 @@ void Form::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    Form_Load();
+    try {
+        Form_Load();
+    } catch (...) {
+        // Left loaded, the window would come back next time without its load code.
+        unloadMe();
+        throw;
+    }
 }
 
 int Form::showModal()

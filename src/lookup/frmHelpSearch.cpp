@@ -99,14 +99,7 @@ frmHelpSearch::frmHelpSearch(QWidget *parent) : platform::Form(parent)
 void frmHelpSearch::Form_Load()
 {
     lblCaption->setText(GetCaption);
-    std::optional<db::Recordset> records;
-    try {
-        records = Load_GridRecord();
-    } catch (...) {
-        // Left loaded, the window would come back next time without reading its list.
-        unloadMe();
-        throw;
-    }
+    const std::optional<db::Recordset> records = Load_GridRecord();
     if (records) {
         gridRecord->setDataSource(*records);
         gridRecord->resizeColumnsToContents();

@@ -41,9 +41,15 @@ public:
     int cancelClicks = 0;
     bool keepOpen = false;
     static int instances;
+    static inline bool failLoad = false;
 
 protected:
-    void Form_Load() override { ++loads; }
+    void Form_Load() override
+    {
+        ++loads;
+        if (failLoad)
+            throw db::Error(QStringLiteral("Invalid object name 'tbNothing'."));
+    }
     void Form_Unload(bool &cancel) override { cancel = keepOpen; }
 };
 
@@ -57,6 +63,7 @@ class TestForms : public QObject
 private slots:
     void oneInstanceLoadedOnce();
     void closeBoxUnloadsHideKeeps();
+    void failedLoadLeavesNoWindow();
     void unloadCanBeRefused();
     void escPressesTheCancelButton();
     void messageBoxesAreRecorded();
@@ -93,6 +100,17 @@ void TestForms::closeBoxUnloadsHideKeeps()
     testsupport::settle();
     QCOMPARE(frmSample::instances, 0);
     QCOMPARE(platform::Forms::load<frmSample>().txtSecond()->text(), QString());
+}
+
+void TestForms::failedLoadLeavesNoWindow()
+{
+    Fixture f;
+    frmSample::failLoad = true;
+    QVERIFY_THROWS_EXCEPTION(db::Error, platform::Forms::load<frmSample>());
+    frmSample::failLoad = false;
+    QVERIFY(!platform::Forms::exists<frmSample>());
+    // The next use loads afresh rather than finding a half-loaded window.
+    QCOMPARE(platform::Forms::load<frmSample>().loads, 1);
 }
 
 void TestForms::unloadCanBeRefused()
