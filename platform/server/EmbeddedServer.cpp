@@ -679,8 +679,11 @@ void EmbeddedServer::commitTrans()
 {
     if (m_transactionDepth == 0)
         throw db::Error(QStringLiteral("No transaction is active."));
-    --m_transactionDepth;
-    exec(m_transactionDepth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(m_transactionDepth));
+    // A commit that fails (a deferred constraint) leaves the transaction
+    // open, so the caller can still roll it back.
+    const int depth = m_transactionDepth - 1;
+    exec(depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(depth));
+    m_transactionDepth = depth;
 }
 
 void EmbeddedServer::rollbackTrans()
@@ -688,6 +691,9 @@ void EmbeddedServer::rollbackTrans()
     if (m_transactionDepth == 0)
         throw db::Error(QStringLiteral("No transaction is active."));
     --m_transactionDepth;
+    // Some errors end the whole transaction in the engine; nothing is left to undo.
+    if (sqlite3_get_autocommit(m_db))
+        return;
     exec(m_transactionDepth == 0 ? QStringLiteral("ROLLBACK")
                                  : QStringLiteral("ROLLBACK TO t%1; RELEASE t%1").arg(m_transactionDepth));
 }

@@ -26,6 +26,8 @@ private slots:
     void numberDrawsGiveNewNumbers();
     void numberDrawsUnderTwoWorkstations();
     void transactionRollsBack();
+    void failedCommitCanStillBeRolledBack();
+    void transactionEndedByTheEngineRollsBackQuietly();
     void createdTwiceIsHarmless();
 };
 
@@ -213,6 +215,38 @@ void TestEmbeddedServer::transactionRollsBack()
     QVERIFY(f.query(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).text(QStringLiteral("Company")) != QLatin1String("CHANGED"));
     QCOMPARE(f.statements().first(), QStringLiteral("BEGIN TRANSACTION"));
     QCOMPARE(f.statements().last(), QStringLiteral("ROLLBACK TRANSACTION"));
+}
+
+void TestEmbeddedServer::failedCommitCanStillBeRolledBack()
+{
+    Fixture f;
+    f.query(QStringLiteral("CREATE TEMP TABLE tParent (id INTEGER PRIMARY KEY)"));
+    f.query(QStringLiteral("CREATE TEMP TABLE tChild (pid INTEGER REFERENCES tParent(id) DEFERRABLE INITIALLY DEFERRED)"));
+    {
+        db::Transaction t(f.recorder());
+        f.recorder().execute(QStringLiteral("Update Patient_Data..tbHospitalInfo set Company = 'CHANGED'"));
+        f.query(QStringLiteral("INSERT INTO temp.tChild VALUES (5)")); // checked only at commit
+        QVERIFY_THROWS_EXCEPTION(db::Error, t.commit());
+    }
+    QVERIFY(f.query(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).text(QStringLiteral("Company")) != QLatin1String("CHANGED"));
+    QCOMPARE(f.query(QStringLiteral("SELECT count(*) FROM temp.tChild")).field(0).toInt(), 0);
+    // The connection is free for the next save.
+    f.recorder().beginTrans();
+    f.recorder().commitTrans();
+}
+
+void TestEmbeddedServer::transactionEndedByTheEngineRollsBackQuietly()
+{
+    Fixture f;
+    f.query(QStringLiteral("CREATE TEMP TABLE tGuard (x)"));
+    f.query(QStringLiteral("CREATE TEMP TRIGGER trGuard BEFORE INSERT ON tGuard BEGIN SELECT RAISE(ROLLBACK, 'refused'); END"));
+    f.recorder().beginTrans();
+    f.recorder().execute(QStringLiteral("Update Patient_Data..tbHospitalInfo set Company = 'CHANGED'"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, f.query(QStringLiteral("INSERT INTO temp.tGuard VALUES (1)")));
+    f.recorder().rollbackTrans();
+    QVERIFY(f.query(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).text(QStringLiteral("Company")) != QLatin1String("CHANGED"));
+    f.recorder().beginTrans();
+    f.recorder().commitTrans();
 }
 
 void TestEmbeddedServer::createdTwiceIsHarmless()
