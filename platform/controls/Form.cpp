@@ -18,7 +18,7 @@ void Form::load()
         Form_Load();
     } catch (...) {
         // Left loaded, the window would come back next time without its load code.
-        unloadMe();
+        discard();
         throw;
     }
 }
@@ -36,21 +36,32 @@ void Form::unloadMe()
 {
     if (m_unloading)
         return;
+    // A window whose load code never ran has nothing of its own to close.
+    if (m_loaded) {
+        bool cancel = false;
+        Form_Unload(cancel);
+        if (cancel)
+            return;
+    }
+    discard();
+}
+
+void Form::discard()
+{
+    if (m_unloading)
+        return;
     m_unloading = true;
     done(QDialog::Rejected);
-    Forms::unload(this);
+    Forms::discard(this);
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (cancel) {
-        event->ignore();
-        return;
-    }
-    event->accept();
     unloadMe();
+    if (m_unloading)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Form::reject()
@@ -67,6 +78,14 @@ QHash<QByteArray, QPointer<QWidget>> &Forms::registry()
 }
 
 void Forms::unload(QWidget *window)
+{
+    if (auto *form = qobject_cast<Form *>(window))
+        form->unloadMe();
+    else
+        discard(window);
+}
+
+void Forms::discard(QWidget *window)
 {
     for (auto it = registry().begin(); it != registry().end(); ++it) {
         if (it.value() == window) {

@@ -24,7 +24,8 @@ public:
 
     // Loads the window if needed and shows it modally; returns when it closes or hides.
     int showModal();
-    // "Unload Me": ends a modal show and destroys the window.
+    // "Unload Me": runs Form_Unload, then (unless it cancels) ends a modal
+    // show and destroys the window.
     void unloadMe();
     // The button that Esc presses; without one Esc does nothing.
     void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
@@ -38,6 +39,9 @@ protected:
     void reject() override;
 
 private:
+    // Unloads without asking the window: a load that failed.
+    void discard();
+
     QPointer<QAbstractButton> m_cancelButton;
     bool m_loaded = false;
     bool m_unloading = false;
@@ -69,11 +73,16 @@ public:
         if (QWidget *w = registry().value(typeid(T).name()))
             unload(w);
     }
+    // "Unload frmX": a loaded window runs its Form_Unload first, as with unloadMe.
     static void unload(QWidget *window);
     // Ends the run: every window goes without running its own closing code.
     static void unloadAll();
 
 private:
+    friend class Form;
+    // Takes the window out of the registry and destroys it once control
+    // returns to the event loop.
+    static void discard(QWidget *window);
     static QHash<QByteArray, QPointer<QWidget>> &registry();
 };
 

@@ -42,6 +42,7 @@ public:
     bool keepOpen = false;
     static int instances;
     static inline bool failLoad = false;
+    static inline int unloads = 0;
 
 protected:
     void Form_Load() override
@@ -50,7 +51,11 @@ protected:
         if (failLoad)
             throw db::Error(QStringLiteral("Invalid object name 'tbNothing'."));
     }
-    void Form_Unload(bool &cancel) override { cancel = keepOpen; }
+    void Form_Unload(bool &cancel) override
+    {
+        ++unloads;
+        cancel = keepOpen;
+    }
 };
 
 int frmSample::instances = 0;
@@ -65,6 +70,8 @@ private slots:
     void closeBoxUnloadsHideKeeps();
     void failedLoadLeavesNoWindow();
     void unloadCanBeRefused();
+    void everyWayOfUnloadingAsksTheWindow_data();
+    void everyWayOfUnloadingAsksTheWindow();
     void escPressesTheCancelButton();
     void messageBoxesAreRecorded();
     void uncaughtErrorIsReportedAndTheProgramGoesOn();
@@ -106,8 +113,10 @@ void TestForms::failedLoadLeavesNoWindow()
 {
     Fixture f;
     frmSample::failLoad = true;
+    frmSample::unloads = 0;
     QVERIFY_THROWS_EXCEPTION(db::Error, platform::Forms::load<frmSample>());
     frmSample::failLoad = false;
+    QCOMPARE(frmSample::unloads, 0); // a half-loaded window runs no closing code
     QVERIFY(!platform::Forms::exists<frmSample>());
     // The next use loads afresh rather than finding a half-loaded window.
     QCOMPARE(platform::Forms::load<frmSample>().loads, 1);
@@ -123,6 +132,43 @@ void TestForms::unloadCanBeRefused()
     QVERIFY(form.isVisible());
     QVERIFY(platform::Forms::exists<frmSample>());
     form.keepOpen = false;
+}
+
+void TestForms::everyWayOfUnloadingAsksTheWindow_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("close box") << 0;
+    QTest::newRow("Unload Me") << 1;
+    QTest::newRow("Unload frmSample") << 2;
+}
+
+void TestForms::everyWayOfUnloadingAsksTheWindow()
+{
+    QFETCH(int, way);
+    Fixture f;
+    frmSample &form = platform::Forms::load<frmSample>();
+    form.show();
+    const auto unload = [way, &form] {
+        if (way == 0)
+            form.close();
+        else if (way == 1)
+            form.cmdCancel->click();
+        else
+            platform::Forms::unload<frmSample>();
+    };
+    frmSample::unloads = 0;
+    form.keepOpen = true;
+    unload();
+    QCOMPARE(frmSample::unloads, 1);
+    QVERIFY(platform::Forms::exists<frmSample>());
+    QVERIFY(form.isVisible());
+
+    form.keepOpen = false;
+    unload();
+    QCOMPARE(frmSample::unloads, 2);
+    QVERIFY(!platform::Forms::exists<frmSample>());
+    testsupport::settle();
+    QCOMPARE(frmSample::instances, 0);
 }
 
 void TestForms::escPressesTheCancelButton()
