@@ -137,6 +137,24 @@ bool parseArguments(Scanner &s, ProcedureCall &call)
     return s.atEnd();
 }
 
+// Whether the name at nameStart is called as a function: the engine's
+// functions belong to no database, so Quinset.dbo.fn_X(...) loses its
+// qualifier. A column list after INSERT INTO Db..t( is no call.
+bool isFunctionCall(const QString &code, qsizetype qualifierStart, qsizetype nameStart)
+{
+    qsizetype i = nameStart;
+    while (i < code.size() && (code.at(i).isLetterOrNumber() || code.at(i) == QLatin1Char('_')))
+        ++i;
+    if (i == nameStart)
+        return false;
+    while (i < code.size() && code.at(i).isSpace())
+        ++i;
+    if (i >= code.size() || code.at(i) != QLatin1Char('('))
+        return false;
+    static const QRegularExpression into(QStringLiteral("\\bINTO\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    return !into.match(code.left(qualifierStart)).hasMatch();
+}
+
 } // namespace
 
 std::optional<ProcedureCall> parseProcedureCall(const QString &text)
@@ -216,7 +234,9 @@ QString rewritePlainStatement(const QString &text, const QStringList &databases)
         qsizetype last = 0;
         for (auto it = qualified.globalMatch(code); it.hasNext();) {
             const auto m = it.next();
-            rewritten += code.mid(last, m.capturedStart() - last) + canonical(m.captured(1)) + QLatin1Char('.');
+            rewritten += code.mid(last, m.capturedStart() - last);
+            if (!isFunctionCall(code, m.capturedStart(), m.capturedEnd()))
+                rewritten += canonical(m.captured(1)) + QLatin1Char('.');
             last = m.capturedEnd();
         }
         code = rewritten + code.mid(last);

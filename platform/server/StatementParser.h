@@ -22,8 +22,9 @@ std::optional<ProcedureCall> parseProcedureCall(const QString &text);
 // Whether the text begins as a plain statement (SELECT, INSERT, UPDATE, DELETE, WITH).
 bool isPlainStatement(const QString &text);
 
-// Rewrites Db..name and Db.dbo.name to Db.name for the given database names,
-// and SELECT TOP n ... to SELECT ... LIMIT n; string literals are left alone.
+// Rewrites Db..name and Db.dbo.name to Db.name for the given database names
+// (a function call Db.dbo.fn(...) to fn(...)), and SELECT TOP n ... to
+// SELECT ... LIMIT n; string literals are left alone.
 QString rewritePlainStatement(const QString &text, const QStringList &databases);
 
 } // namespace server

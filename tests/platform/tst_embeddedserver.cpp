@@ -18,6 +18,7 @@ private slots:
     void rewritesPlainStatements_data();
     void rewritesPlainStatements();
     void readsHospitalInformationWithServerDate();
+    void qualifiedFunctionRuns();
     void apostropheReachesTheDatabaseIntact();
     void smuggledStatementIsNeverRun();
     void unknownStatementNamesIt();
@@ -95,6 +96,12 @@ void TestEmbeddedServer::rewritesPlainStatements_data()
                                        << "SELECT 'Patient_Data..x' FROM QUINSET.t";
     QTest::newRow("top") << "SELECT Top 1 Category FROM QUINSET..tbQuinsetRequest WHERE IDNum='1'"
                          << "SELECT Category FROM QUINSET.tbQuinsetRequest WHERE IDNum='1' LIMIT 1";
+    QTest::newRow("qualified function") << "Select Quinset.dbo.fn_GetLastControlNum(GetDate()) CtrlNum"
+                                        << "Select fn_GetLastControlNum(GetDate()) CtrlNum";
+    QTest::newRow("qualified function, two dots") << "SELECT x FROM t WHERE n = billing..fn_X ('1')"
+                                                  << "SELECT x FROM t WHERE n = fn_X ('1')";
+    QTest::newRow("column list is no call") << "INSERT INTO Patient_Data..tbX(a) VALUES (1)"
+                                            << "INSERT INTO Patient_Data.tbX(a) VALUES (1)";
 }
 
 void TestEmbeddedServer::rewritesPlainStatements()
@@ -112,6 +119,12 @@ void TestEmbeddedServer::readsHospitalInformationWithServerDate()
     QVERIFY(!rs.text(QStringLiteral("Company")).isEmpty());
     QCOMPARE(rs.field(QStringLiteral("CurDate")).typeId(), QMetaType::QDateTime);
     QVERIFY(qAbs(rs.field(QStringLiteral("CurDate")).toDateTime().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+void TestEmbeddedServer::qualifiedFunctionRuns()
+{
+    Fixture f;
+    QCOMPARE(f.recorder().open(QStringLiteral("Select Patient_Data.dbo.len('ab ') n")).field(0).toInt(), 2);
 }
 
 void TestEmbeddedServer::apostropheReachesTheDatabaseIntact()
