@@ -208,7 +208,9 @@ QString rewritePlainStatement(const QString &text, const QStringList &databases)
     // Split into code and string literals so that only code is rewritten.
     QString out;
     QString code;
-    static const QRegularExpression top(QStringLiteral("\\bSELECT\\s+TOP\\s+(\\d+)\\s"),
+    // Only the statement's own TOP becomes a LIMIT at its end; a TOP inside a
+    // subquery is left to fail rather than limit the outer rows.
+    static const QRegularExpression top(QStringLiteral("^\\s*(SELECT\\s+TOP\\s+(\\d+)\\s)"),
                                         QRegularExpression::CaseInsensitiveOption);
     QString limit;
     // One expression for all the names, built once per list of names.
@@ -241,9 +243,9 @@ QString rewritePlainStatement(const QString &text, const QStringList &databases)
         }
         code = rewritten + code.mid(last);
         const auto match = top.match(code);
-        if (match.hasMatch() && limit.isEmpty()) {
-            limit = match.captured(1);
-            code.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("SELECT "));
+        if (match.hasMatch() && out.isEmpty()) {
+            limit = match.captured(2);
+            code.replace(match.capturedStart(1), match.capturedLength(1), QStringLiteral("SELECT "));
         }
         out += code;
         code.clear();

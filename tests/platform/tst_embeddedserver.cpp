@@ -96,6 +96,9 @@ void TestEmbeddedServer::rewritesPlainStatements_data()
                                        << "SELECT 'Patient_Data..x' FROM QUINSET.t";
     QTest::newRow("top") << "SELECT Top 1 Category FROM QUINSET..tbQuinsetRequest WHERE IDNum='1'"
                          << "SELECT Category FROM QUINSET.tbQuinsetRequest WHERE IDNum='1' LIMIT 1";
+    QTest::newRow("top of a subquery left alone")
+        << "SELECT IDNum FROM QUINSET..tbQuinsetRequest WHERE ControlNum = (SELECT TOP 1 ControlNum FROM QUINSET..tbQuinsetRequest)"
+        << "SELECT IDNum FROM QUINSET.tbQuinsetRequest WHERE ControlNum = (SELECT TOP 1 ControlNum FROM QUINSET.tbQuinsetRequest)";
     QTest::newRow("qualified function") << "Select Quinset.dbo.fn_GetLastControlNum(GetDate()) CtrlNum"
                                         << "Select fn_GetLastControlNum(GetDate()) CtrlNum";
     QTest::newRow("qualified function, two dots") << "SELECT x FROM t WHERE n = billing..fn_X ('1')"
