@@ -249,6 +249,16 @@ QVariant columnValue(sqlite3_stmt *stmt, int i, ColumnKind kind)
     }
 }
 
+// Whether what follows a statement holds no second one (the engine reads
+// past blanks, semicolons and comments without preparing anything).
+bool onlyBlanksAndComments(sqlite3 *db, const char *rest)
+{
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db, rest, -1, &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK && !stmt;
+}
+
 // The names of a statement's result columns.
 QStringList columnNames(sqlite3_stmt *stmt)
 {
@@ -500,7 +510,7 @@ db::Recordset EmbeddedServer::execute(const QString &text)
         if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
             fail(m_db);
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> guard(stmt, sqlite3_finalize);
-        if (!QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";")
+        if (!onlyBlanksAndComments(m_db, tail))
             throw db::Error(QStringLiteral("Only one statement may be sent at a time: %1").arg(text));
         auto rows = stepAll(m_db, stmt);
         return rows ? *rows : db::Recordset(QStringList(), {});

@@ -6,6 +6,21 @@ namespace server {
 
 namespace {
 
+// Where the comment starting at pos ends (past its line or its "*/"); pos
+// itself when none starts there, -1 when it is never closed.
+qsizetype commentEnd(const QString &text, qsizetype pos)
+{
+    if (text.mid(pos, 2) == QLatin1String("--")) {
+        const qsizetype newline = text.indexOf(QLatin1Char('\n'), pos);
+        return newline < 0 ? text.size() : newline + 1;
+    }
+    if (text.mid(pos, 2) == QLatin1String("/*")) {
+        const qsizetype close = text.indexOf(QLatin1String("*/"), pos + 2);
+        return close < 0 ? -1 : close + 2;
+    }
+    return pos;
+}
+
 class Scanner
 {
 public:
@@ -16,10 +31,18 @@ public:
     {
         return m_pos + ahead < m_text.size() ? m_text.at(m_pos + ahead) : QChar();
     }
+    // Blanks, line breaks and comments; a comment left open stays unread,
+    // so the text is refused.
     void skipBlanks()
     {
-        while (!atEnd() && peek().isSpace())
-            ++m_pos;
+        for (;;) {
+            while (!atEnd() && peek().isSpace())
+                ++m_pos;
+            const qsizetype end = commentEnd(m_text, m_pos);
+            if (end <= m_pos)
+                return;
+            m_pos = int(end);
+        }
     }
     bool take(QChar c)
     {
@@ -198,8 +221,8 @@ std::optional<ProcedureCall> parseProcedureCall(const QString &text)
 bool isPlainStatement(const QString &text)
 {
     static const QRegularExpression start(
-        QStringLiteral("^\\s*\\(?\\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("^(?:\\s+|--[^\\n]*|/\\*.*?\\*/)*\\(?\\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return start.match(text).hasMatch();
 }
 
@@ -213,6 +236,19 @@ QString rewritePlainStatement(const QString &text, const QStringList &databases)
     static const QRegularExpression top(QStringLiteral("^\\s*(SELECT\\s+TOP\\s+(\\d+)\\s)"),
                                         QRegularExpression::CaseInsensitiveOption);
     QString limit;
+    bool atStart = true;         // no code read yet, only blanks and comments
+    qsizetype statementEnd = 0;  // in out: past the last character of code or literal
+    // Appends statement text (code or a literal), noting where it ends
+    // without trailing blanks and semicolons.
+    auto append = [&](const QString &part) {
+        const qsizetype from = out.size();
+        out += part;
+        qsizetype end = out.size();
+        while (end > from && (out.at(end - 1).isSpace() || out.at(end - 1) == QLatin1Char(';')))
+            --end;
+        if (end > from)
+            statementEnd = end;
+    };
     // One expression for all the names, built once per list of names.
     thread_local QStringList builtFor;
     thread_local QRegularExpression qualified;
@@ -243,15 +279,25 @@ QString rewritePlainStatement(const QString &text, const QStringList &databases)
         }
         code = rewritten + code.mid(last);
         const auto match = top.match(code);
-        if (match.hasMatch() && out.isEmpty()) {
+        if (match.hasMatch() && atStart) {
             limit = match.captured(2);
             code.replace(match.capturedStart(1), match.capturedLength(1), QStringLiteral("SELECT "));
         }
-        out += code;
+        if (!code.trimmed().isEmpty())
+            atStart = false;
+        append(code);
         code.clear();
     };
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        // A comment is left as written; an apostrophe in it starts no literal.
+        if (const qsizetype end = commentEnd(text, i); end != i) {
+            flushCode();
+            const qsizetype stop = end < 0 ? text.size() : end;
+            out += text.mid(i, stop - i);
+            i = int(stop) - 1;
+            continue;
+        }
         if (c != QLatin1Char('\'')) {
             code += c;
             continue;
@@ -267,15 +313,13 @@ QString rewritePlainStatement(const QString &text, const QStringList &databases)
                 break;
             }
         }
-        out += text.mid(i, j - i + 1);
+        append(text.mid(i, j - i + 1));
+        atStart = false;
         i = j;
     }
     flushCode();
-    if (!limit.isEmpty()) {
-        while (out.endsWith(QLatin1Char(';')) || (!out.isEmpty() && out.back().isSpace()))
-            out.chop(1);
-        out += QStringLiteral(" LIMIT ") + limit;
-    }
+    if (!limit.isEmpty())
+        out.insert(statementEnd, QStringLiteral(" LIMIT ") + limit);
     return out;
 }
 

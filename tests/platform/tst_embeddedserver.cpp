@@ -19,6 +19,8 @@ private slots:
     void rewritesPlainStatements();
     void readsHospitalInformationWithServerDate();
     void qualifiedFunctionRuns();
+    void plainStatementsWithComments_data();
+    void plainStatementsWithComments();
     void apostropheReachesTheDatabaseIntact();
     void smuggledStatementIsNeverRun();
     void unknownStatementNamesIt();
@@ -54,6 +56,10 @@ void TestEmbeddedServer::parsesProcedureCalls_data()
     QTest::newRow("doubled apostrophe") << "Patient_Data..sp_Adm_ValidateLastName 'O''BRIEN'" << "Patient_Data"
                                         << "sp_Adm_ValidateLastName" << QStringList{"O'BRIEN"};
     QTest::newRow("bare name") << "XrayExams" << "" << "XrayExams" << QStringList{};
+    QTest::newRow("comments around") << "/* check */ Patient_Data..sp_Adm_ValidateLastName 'X' -- it's the last name"
+                                     << "Patient_Data" << "sp_Adm_ValidateLastName" << QStringList{"X"};
+    QTest::newRow("literal holding comment marks") << "QUINSET..spQns_X '--', '/*', ';', '(', ','" << "QUINSET"
+                                                   << "spQns_X" << QStringList{"--", "/*", ";", "(", ","};
 }
 
 void TestEmbeddedServer::parsesProcedureCalls()
@@ -76,6 +82,7 @@ void TestEmbeddedServer::refusesWhatIsNotOneCall_data()
     QTest::newRow("unclosed literal") << "Patient_Data..sp_Adm_ValidateLastName 'X";
     QTest::newRow("unbalanced parenthesis") << "QUINSET..spQns_SearchResult ('4','1'";
     QTest::newRow("bare word argument") << "QUINSET..spQns_X abc";
+    QTest::newRow("comment left open") << "QUINSET..spQns_X 'a' /* note";
 }
 
 void TestEmbeddedServer::refusesWhatIsNotOneCall()
@@ -128,6 +135,26 @@ void TestEmbeddedServer::qualifiedFunctionRuns()
 {
     Fixture f;
     QCOMPARE(f.recorder().open(QStringLiteral("Select Patient_Data.dbo.len('ab ') n")).field(0).toInt(), 2);
+}
+
+void TestEmbeddedServer::plainStatementsWithComments_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("comment first") << "-- the hospital's row\nSelect count(*) n From Patient_Data..tbHospitalInfo" << 1;
+    QTest::newRow("block comment first") << "/* count */ Select count(*) n From Patient_Data..tbHospitalInfo" << 1;
+    QTest::newRow("comment after the semicolon") << "Select 2 n; -- done" << 2;
+    QTest::newRow("top, then a comment") << "Select Top 1 3 n From Patient_Data..tbHospitalInfo -- one row" << 3;
+}
+
+void TestEmbeddedServer::plainStatementsWithComments()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    Fixture f;
+    const db::Recordset rs = f.recorder().open(text);
+    QCOMPARE(rs.recordCount(), 1);
+    QCOMPARE(rs.field(0).toInt(), expected);
 }
 
 void TestEmbeddedServer::apostropheReachesTheDatabaseIntact()
