@@ -49,7 +49,18 @@ QMessageBox::Icon iconOf(int icon)
     }
 }
 
+ButtonSpec defaultButtonOf(const MessageBoxCall &call)
+{
+    const QList<ButtonSpec> specs = buttonsOf(call.buttons);
+    return specs.value(call.defaultButton - 1, specs.first());
+}
+
 } // namespace
+
+int defaultAnswer(const MessageBoxCall &call)
+{
+    return defaultButtonOf(call).result;
+}
 
 QString applicationTitle()
 {
@@ -76,7 +87,7 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     const QList<ButtonSpec> specs = buttonsOf(call.buttons);
     for (const ButtonSpec &spec : specs)
         box.addButton(spec.button);
-    box.setDefaultButton(specs.value(call.defaultButton - 1, specs.first()).button);
+    box.setDefaultButton(defaultButtonOf(call).button);
     if (specs.size() == 1)
         box.setEscapeButton(specs.first().button);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());

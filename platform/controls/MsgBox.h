@@ -34,6 +34,10 @@ struct MessageBoxCall
     QString title;           // as shown: the application's title when none was given
 };
 
+// The answer of the box's default button (its first button when the default
+// names none it has).
+int defaultAnswer(const MessageBoxCall &call);
+
 // The application's title, shown by a box that names no title of its own.
 QString applicationTitle();
 

@@ -74,6 +74,8 @@ private slots:
     void everyWayOfUnloadingAsksTheWindow();
     void escPressesTheCancelButton();
     void messageBoxesAreRecorded();
+    void unansweredBoxTakesItsDefaultButton_data();
+    void unansweredBoxTakesItsDefaultButton();
     void uncaughtErrorIsReportedAndTheProgramGoesOn();
     void sendKeysTabMovesToTheNextControl();
     void statusBarPanelsCountFromOne();
@@ -202,6 +204,30 @@ void TestForms::messageBoxesAreRecorded()
     QCOMPARE(ask.defaultButton, 2);
     QCOMPARE(ask.title, QStringLiteral("Exit Application"));
     QCOMPARE(f.messages.last().title, platform::applicationTitle());
+}
+
+void TestForms::unansweredBoxTakesItsDefaultButton_data()
+{
+    using namespace platform;
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << int(vbOKOnly | vbInformation) << int(vbOK);
+    QTest::newRow("Yes/No") << int(vbYesNo | vbQuestion) << int(vbYes);
+    QTest::newRow("Yes/No, No first") << int(vbYesNo | vbQuestion | vbDefaultButton2) << int(vbNo);
+    QTest::newRow("Yes/No/Cancel, third") << int(vbYesNoCancel | vbDefaultButton3) << int(vbCancel);
+    QTest::newRow("OK/Cancel, second") << int(vbOKCancel | vbDefaultButton2) << int(vbCancel);
+    QTest::newRow("Retry/Cancel") << int(vbRetryCancel | vbCritical) << int(vbRetry);
+    QTest::newRow("Retry/Cancel, second") << int(vbRetryCancel | vbDefaultButton2) << int(vbCancel);
+    QTest::newRow("Abort/Retry/Ignore, second") << int(vbAbortRetryIgnore | vbDefaultButton2) << int(vbRetry);
+    QTest::newRow("a default it lacks") << int(vbOKOnly | vbDefaultButton3) << int(vbOK);
+}
+
+void TestForms::unansweredBoxTakesItsDefaultButton()
+{
+    QFETCH(int, style);
+    QFETCH(int, answer);
+    Fixture f;
+    QCOMPARE(platform::MsgBox(QStringLiteral("Continue?"), style), answer);
 }
 
 void TestForms::uncaughtErrorIsReportedAndTheProgramGoesOn()

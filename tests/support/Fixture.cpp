@@ -10,24 +10,6 @@
 
 namespace testsupport {
 
-namespace {
-
-int defaultAnswer(const platform::MessageBoxCall &call)
-{
-    switch (call.buttons) {
-    case platform::vbYesNo:
-        return call.defaultButton == 2 ? platform::vbNo : platform::vbYes;
-    case platform::vbYesNoCancel:
-        return call.defaultButton == 1 ? platform::vbYes : call.defaultButton == 2 ? platform::vbNo : platform::vbCancel;
-    case platform::vbOKCancel:
-        return call.defaultButton == 2 ? platform::vbCancel : platform::vbOK;
-    default:
-        return platform::vbOK;
-    }
-}
-
-} // namespace
-
 Fixture::Fixture(const QString &employeeCode, const QString &employeeName)
 {
     m_server = std::make_shared<server::EmbeddedServer>(m_dir.path());
@@ -46,7 +28,7 @@ Fixture::Fixture(const QString &employeeCode, const QString &employeeName)
 
     platform::setMessageBoxResponder([this](const platform::MessageBoxCall &call) {
         messages << call;
-        return m_answers.isEmpty() ? defaultAnswer(call) : m_answers.takeFirst();
+        return m_answers.isEmpty() ? platform::defaultAnswer(call) : m_answers.takeFirst();
     });
 }
 
