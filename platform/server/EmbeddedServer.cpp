@@ -554,9 +554,9 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
     Procedure *procedure = findProcedure(database, name);
     const QString shown = (database.isEmpty() ? QString() : database + QStringLiteral("..")) + name;
     if (!procedure) {
-        // A bare table or view name reads the whole table.
-        if (arguments.isEmpty()) {
-            const QString canonical = database.isEmpty() ? QString() : canonicalDatabase(database);
+        // A bare table or view name reads the whole table (of a database the server holds).
+        const QString canonical = database.isEmpty() ? QString() : canonicalDatabase(database);
+        if (arguments.isEmpty() && (database.isEmpty() || !canonical.isEmpty())) {
             sqlite3_stmt *stmt = nullptr;
             const QByteArray sql = QStringLiteral("SELECT * FROM %1\"%2\"")
                                        .arg(canonical.isEmpty() ? QString() : canonical + QLatin1Char('.'), QString(name).replace(QLatin1Char('"'), QString()))

@@ -25,6 +25,7 @@ private slots:
     void smuggledStatementIsNeverRun();
     void unknownStatementNamesIt();
     void unknownProcedureNamesIt();
+    void unknownDatabaseReadsNoOtherDatabasesTable();
     void wrongArgumentCountNamesProcedureAndCounts();
     void numberDrawsGiveNewNumbers();
     void numberDrawsUnderTwoWorkstations();
@@ -197,6 +198,18 @@ void TestEmbeddedServer::unknownProcedureNamesIt()
         QFAIL("no error");
     } catch (const db::Error &e) {
         QVERIFY2(e.description().contains(QLatin1String("spQns_NoSuchThing")), qPrintable(e.description()));
+    }
+}
+
+void TestEmbeddedServer::unknownDatabaseReadsNoOtherDatabasesTable()
+{
+    Fixture f;
+    QCOMPARE(f.recorder().open(QStringLiteral("Patient_Data..tbHospitalInfo")).recordCount(), 1);
+    try {
+        f.recorder().open(QStringLiteral("Nowhere..tbHospitalInfo"));
+        QFAIL("no error");
+    } catch (const db::Error &e) {
+        QVERIFY2(e.description().contains(QLatin1String("Nowhere..tbHospitalInfo")), qPrintable(e.description()));
     }
 }
 
