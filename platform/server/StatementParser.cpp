@@ -81,7 +81,7 @@ public:
     // A quoted literal with '' standing for one apostrophe.
     std::optional<QString> literal()
     {
-        if (peek() == QLatin1Char('N') && peek(1) == QLatin1Char('\''))
+        if ((peek() == QLatin1Char('N') || peek() == QLatin1Char('n')) && peek(1) == QLatin1Char('\''))
             ++m_pos;
         if (!take(QLatin1Char('\'')))
             return std::nullopt;

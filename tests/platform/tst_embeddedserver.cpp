@@ -57,6 +57,8 @@ void TestEmbeddedServer::parsesProcedureCalls_data()
     QTest::newRow("doubled apostrophe") << "Patient_Data..sp_Adm_ValidateLastName 'O''BRIEN'" << "Patient_Data"
                                         << "sp_Adm_ValidateLastName" << QStringList{"O'BRIEN"};
     QTest::newRow("bare name") << "XrayExams" << "" << "XrayExams" << QStringList{};
+    QTest::newRow("national literals") << "QUINSET..spQns_X N'PEÑA', n'O''BRIEN'" << "QUINSET" << "spQns_X"
+                                       << QStringList{"PEÑA", "O'BRIEN"};
     QTest::newRow("comments around") << "/* check */ Patient_Data..sp_Adm_ValidateLastName 'X' -- it's the last name"
                                      << "Patient_Data" << "sp_Adm_ValidateLastName" << QStringList{"X"};
     QTest::newRow("literal holding comment marks") << "QUINSET..spQns_X '--', '/*', ';', '(', ','" << "QUINSET"
