@@ -1,6 +1,9 @@
 #include "controls/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace platform {
 
@@ -69,6 +72,27 @@ void Form::reject()
     // Esc presses the window's Cancel button, as designed; it never closes silently.
     if (m_cancelButton && m_cancelButton->isEnabled())
         m_cancelButton->click();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // A dialog makes its first auto-default button the default as it shows,
+    // so Enter in any box would press it (a Save, a Cancel).
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+    QDialog::showEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // Without auto-default a focused button no longer takes Enter itself.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (enter && focused && focused->window() == this && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QHash<QByteArray, QPointer<QWidget>> &Forms::registry()

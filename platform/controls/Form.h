@@ -9,6 +9,8 @@
 namespace platform {
 
 // A window of the system. The constructor builds the controls as designed;
+// Enter presses only the button that has the focus or one made the default
+// (setDefault), never a button the dialog would pick by itself.
 // Form_Load runs once per load, before the window is first shown or a caller
 // first writes one of its controls (Forms::load). Closing it (close box or
 // unloadMe) unloads it: the instance is destroyed and the next use creates a
@@ -37,6 +39,8 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Unloads without asking the window: a load that failed.

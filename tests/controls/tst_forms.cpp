@@ -73,6 +73,8 @@ private slots:
     void everyWayOfUnloadingAsksTheWindow_data();
     void everyWayOfUnloadingAsksTheWindow();
     void escPressesTheCancelButton();
+    void enterPressesOnlyTheFocusedOrDefaultButton_data();
+    void enterPressesOnlyTheFocusedOrDefaultButton();
     void messageBoxesAreRecorded();
     void unansweredBoxTakesItsDefaultButton_data();
     void unansweredBoxTakesItsDefaultButton();
@@ -185,6 +187,38 @@ void TestForms::escPressesTheCancelButton()
     form.showModal();
     QCOMPARE(clicks, 1);
     QVERIFY(!platform::Forms::exists<frmSample>());
+}
+
+void TestForms::enterPressesOnlyTheFocusedOrDefaultButton_data()
+{
+    QTest::addColumn<bool>("madeDefault");
+    QTest::addColumn<bool>("onTheButton");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("in a box") << false << false << 0;
+    QTest::newRow("in a box, a default button") << true << false << 1;
+    QTest::newRow("on the button") << false << true << 1;
+}
+
+void TestForms::enterPressesOnlyTheFocusedOrDefaultButton()
+{
+    QFETCH(bool, madeDefault);
+    QFETCH(bool, onTheButton);
+    QFETCH(int, clicks);
+    Fixture f;
+    frmSample &form = platform::Forms::load<frmSample>();
+    form.cmdCancel->setDefault(madeDefault);
+    int seen = -1;
+    testsupport::whenModal([&seen, onTheButton](QWidget *w) {
+        auto *sample = static_cast<frmSample *>(w);
+        QWidget *target = onTheButton ? static_cast<QWidget *>(sample->cmdCancel)
+                                      : sample->findChild<QLineEdit *>(QStringLiteral("txtFirst"));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        seen = sample->cancelClicks;
+        sample->hide();
+    });
+    form.showModal();
+    QCOMPARE(seen, clicks);
 }
 
 void TestForms::messageBoxesAreRecorded()
