@@ -6,6 +6,7 @@
 #include "codesearch/clsCodeSearch.h"
 #include "controls/Application.h"
 #include "controls/Form.h"
+#include "controls/Maximize.h"
 #include "controls/ScriptHost.h"
 #include "login/clsCurrentUser.h"
 
@@ -23,7 +24,8 @@ frmVelmora *StartUp(frmVelmora::LoginFactory createLogin)
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!window->Form_Load())
         return nullptr;
-    window->showMaximized();
+    platform::maximize(window.get());
+    window->show();
     return window.release();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/frmReportView.h"
 
 #include "app/globals/Globals.h"
+#include "controls/Maximize.h"
 #include "controls/MsgBox.h"
 #include "db/Error.h"
 #include "reportengine/ReportError.h"
@@ -15,7 +16,7 @@ frmReportView::frmReportView()
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    setWindowState(Qt::WindowMaximized);
+    platform::maximize(this);
 
     // The viewer fills the whole inner area, however the window is sized.
     auto *layout = new QVBoxLayout(this);
