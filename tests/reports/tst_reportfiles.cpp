@@ -1,4 +1,4 @@
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "reportengine/Report.h"
 #include "reports/ModFuncReports.h"
 #include "runtime/Runtime.h"
