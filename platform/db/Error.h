@@ -1,21 +1,15 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
+#include "runtime/Error.h"
 
 namespace db {
 
 // A database error: carries the server's description, shown to the user as is.
-class Error : public std::runtime_error
+class Error : public platform::Error
 {
 public:
-    explicit Error(const QString &description)
-        : std::runtime_error(description.toStdString()), m_description(description) {}
-
-    QString description() const { return m_description; }
-
-private:
-    QString m_description;
+    using platform::Error::Error;
 };
 
 } // namespace db
