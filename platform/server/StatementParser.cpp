@@ -255,8 +255,9 @@ QString statementForMessage(const QString &text)
     QString out;
     for (qsizetype i = 0; i < t.size() && out.size() <= statementShown; ++i) {
         const QStringView piece = t.view(i);
-        if (t.at(i).kind == Token::String && piece.size() > literalShown + 2)
-            out += piece.left(literalShown).toString() + QStringLiteral("…'");
+        const Token::Kind kind = t.at(i).kind;
+        if ((kind == Token::String || kind == Token::Quoted || kind == Token::Unclosed) && piece.size() > literalShown + 2)
+            out += piece.left(literalShown).toString() + QStringLiteral("…") + (kind == Token::Unclosed ? QString() : piece.right(1).toString());
         else
             out += piece;
     }

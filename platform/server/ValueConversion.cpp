@@ -1,6 +1,7 @@
 #include "server/ValueConversion.h"
 
 #include "server/NameMap.h"
+#include "server/StatementParser.h"
 
 #include <QDateTime>
 #include <sqlite3.h>
@@ -86,7 +87,8 @@ QVariant columnValue(sqlite3_stmt *stmt, int i, ColumnKind kind)
 
 db::Error engineError(const QString &message, const QString &context)
 {
-    QString text = NameMap::readable(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+    // The engine quotes the piece of a statement it stumbled on: a value may be long.
+    QString text = NameMap::readable(statementForMessage(context.isEmpty() ? message : context + QStringLiteral(": ") + message));
     if (text.size() > messageShown)
         text = text.left(messageShown) + QStringLiteral("…");
     return db::Error(text);
