@@ -62,12 +62,15 @@ QString cellText(const QVariant &value, CellFormat format)
     }
     switch (value.typeId()) {
     case QMetaType::QDateTime: {
+        // Date and time apart: formatting the whole asks the time zone on every cell.
         const QDateTime when = value.toDateTime();
+        const QDate date = when.date();
+        const QTime time = when.time();
         if (format == CellFormat::Time)
-            return when.toString(QStringLiteral("hh:mm AP"));
-        return when.time() == QTime(0, 0) || format == CellFormat::Date
-                   ? when.toString(QStringLiteral("MM/dd/yyyy"))
-                   : when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+            return time.toString(QStringLiteral("hh:mm AP"));
+        return time == QTime(0, 0) || format == CellFormat::Date
+                   ? date.toString(QStringLiteral("MM/dd/yyyy"))
+                   : date.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm AP"));
     }
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("MM/dd/yyyy"));

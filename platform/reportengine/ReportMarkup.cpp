@@ -298,10 +298,19 @@ private:
         const QString &name = t.name;
         if (name == QLatin1String("tr")) {
             closeRow();
-            const auto a = attributesOf(t.body);
-            m_rowStyle = m_tableStyle;
-            m_sheet.apply(m_rowStyle, QStringLiteral("tr"), a.value(QStringLiteral("class")));
-            applyAttributes(m_rowStyle, a);
+            const QString rowKey = t.body.toString();
+            auto kind = m_rowKinds.constFind(rowKey);
+            if (kind == m_rowKinds.constEnd()) {
+                const auto a = attributesOf(t.body);
+                CellStyle style = m_tableStyle;
+                m_sheet.apply(style, QStringLiteral("tr"), a.value(QStringLiteral("class")));
+                applyAttributes(style, a);
+                StyleSheet::applyDeclarations(style, a.value(QStringLiteral("style")));
+                kind = m_rowKinds.insert(rowKey, {int(m_rowStyles.size()), style});
+                m_rowStyles.append(style);
+            }
+            m_rowKind = kind->first;
+            m_rowStyle = kind->second;
             m_inRow = true;
             m_row = MarkupRow();
             m_row.keepWithNext = m_keepNext;
@@ -313,6 +322,23 @@ private:
             if (!m_inRow)
                 return false;
             closeCell();
+            // Cells repeat their attributes row after row: set each kind once.
+            const QString key = QString::number(m_rowKind) + name + t.body.toString();
+            const auto known = m_cellKinds.constFind(key);
+            if (known != m_cellKinds.constEnd()) {
+                m_cell = MarkupCell();
+                m_cell.style = known->style;
+                m_cell.colspan = known->colspan;
+                m_cell.widthPercent = known->widthPercent;
+                m_cell.widthPoints = known->widthPoints;
+                m_cellStyle = m_markup.styles.at(known->style);
+                m_headerCells = m_headerCells && name == QLatin1String("th");
+                m_inCell = true;
+                m_formats = {{m_cellStyle.bold, m_cellStyle.italic}};
+                m_space = true;
+                m_cell.text.reserve(32);
+                return true;
+            }
             const auto a = attributesOf(t.body);
             CellStyle style = m_rowStyle;
             style.background = QColor();
@@ -334,6 +360,7 @@ private:
             m_inCell = true;
             m_formats = {{style.bold, style.italic}};
             m_space = true;
+            m_cellKinds.insert(key, {m_cell.style, m_cell.colspan, m_cell.widthPercent, m_cell.widthPoints});
             return true;
         }
         if (name == QLatin1String("thead")) {
@@ -431,6 +458,7 @@ private:
     {
         const auto format = m_formats.last();
         const qsizetype before = m_cell.text.size();
+        m_cell.text.reserve(before + text.size());
         for (const QChar c : text) {
             if (isSpace(c)) {
                 if (!m_space)
@@ -497,6 +525,17 @@ private:
     MarkupRow m_row;
     MarkupCell m_cell;
     QList<QPair<bool, bool>> m_formats;
+    struct CellKind
+    {
+        int style;
+        int colspan;
+        double widthPercent;
+        double widthPoints;
+    };
+    QHash<QString, CellKind> m_cellKinds;
+    QHash<QString, QPair<int, CellStyle>> m_rowKinds;
+    QList<CellStyle> m_rowStyles;
+    int m_rowKind = 0;
     bool m_inRow = false;
     bool m_inCell = false;
     bool m_inHead = false;

@@ -26,9 +26,10 @@ const FontFace::Shaped &FontFace::shaped(const QString &text)
     const auto it = m_shaped.constFind(text);
     if (it != m_shaped.constEnd())
         return *it;
-    // Row numbers and names change on every row: forget them now and then
-    // rather than grow without end.
-    if (m_shaped.size() > 200000)
+    // Names and numbers change on every row and are set again cheaply; a
+    // small cache keeps what repeats (companies, times, remarks) at hand
+    // without growing with the report.
+    if (m_shaped.size() >= 4096)
         m_shaped.clear();
     Shaped s;
     s.glyphs = m_raw.glyphIndexesForString(text);
@@ -40,11 +41,14 @@ const FontFace::Shaped &FontFace::shaped(const QString &text)
 
 FontFace &TextShaper::face(const CellStyle &style, bool bold, bool italic)
 {
-    const QString key = QStringLiteral("%1|%2|%3").arg(style.family).arg(style.pointSize).arg(int(bold) + 2 * int(italic));
-    auto &slot = m_faces[key];
-    if (!slot)
-        slot = std::make_shared<FontFace>(style.family, style.pointSize, bold, italic);
-    return *slot;
+    // A report uses a handful of faces, asked for on every cell.
+    for (const Face &f : m_faces) {
+        if (f.pointSize == style.pointSize && f.bold == bold && f.italic == italic && f.family == style.family)
+            return *f.face;
+    }
+    m_faces.append({style.family, style.pointSize, bold, italic,
+                    std::make_shared<FontFace>(style.family, style.pointSize, bold, italic)});
+    return *m_faces.last().face;
 }
 
 namespace {

@@ -72,7 +72,15 @@ public:
     void cellWidths(const MarkupCell &cell, const CellStyle &style, double &widest, double &narrowest);
 
 private:
-    QHash<QString, std::shared_ptr<FontFace>> m_faces;
+    struct Face
+    {
+        QString family;
+        double pointSize;
+        bool bold;
+        bool italic;
+        std::shared_ptr<FontFace> face;
+    };
+    QList<Face> m_faces;
 };
 
 } // namespace reportengine
