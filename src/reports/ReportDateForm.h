@@ -21,11 +21,11 @@ public:
 
     // Which report the dialog serves; set before the dialog loads.
     void setReportType(const QString &type) { m_reportType = type; }
+    QString ReportType() const { return m_reportType; }
 
     QList<QPushButton *> cmdOptions;
 
 protected:
-    QString ReportType() const { return m_reportType; }
     QLabel *addLabel(const char *name, const QString &text);
     QDateEdit *addDatePicker(const char *name);
     // Ends the body of the dialog with the button array.

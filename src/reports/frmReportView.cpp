@@ -1,6 +1,6 @@
 #include "reports/frmReportView.h"
 
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "controls/Maximize.h"
 #include "controls/MsgBox.h"
 #include "db/Error.h"

@@ -1,4 +1,4 @@
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "controls/Form.h"
 #include "login/clsCurrentUser.h"
 #include "reportengine/Report.h"

@@ -1,7 +1,5 @@
-#include "app/AreaWindows.h"
-#include "app/WindowOpener.h"
 #include "app/frmVelmora.h"
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "controls/Form.h"
 #include "login/clsCurrentUser.h"
 #include "reportengine/Report.h"
@@ -375,7 +373,6 @@ void TestReportDates::mainMenuReachesTheReport()
     QFETCH(QString, viewerCaption);
     QFETCH(bool, groupTree);
     Fixture f;
-    app::registerAreaWindows();
     frmVelmora main;
     QString seenDialog;
     auto seen = std::make_shared<Shown>();
@@ -392,8 +389,6 @@ void TestReportDates::mainMenuReachesTheReport()
     QCOMPARE(seen->caption, viewerCaption);
     QCOMPARE(seen->groupTree, groupTree);
     QVERIFY(!Globals::CurrentReport);
-    for (const char *name : {"frmReportDateRange", "frmReportDate"})
-        app::setWindowOpener(QLatin1String(name), {});
 }
 
 VELMORA_TEST_MAIN(TestReportDates)

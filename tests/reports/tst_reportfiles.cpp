@@ -1,4 +1,4 @@
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "reportengine/PageLayout.h"
 #include "reportengine/Report.h"
 #include "reportengine/ReportMarkup.h"
