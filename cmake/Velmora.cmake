@@ -1,15 +1,40 @@
-# velmora_library(<name> <folder> <deps...>): a static library of every
-# .cpp/.h directly in <folder>.
+# velmora_library(<name> <folder> [RECURSE] <deps...>): a static library of
+# every .cpp/.h in <folder> (and below it with RECURSE). Its headers are
+# included as "<last folder name>/File.h" by itself and by what links it, and
+# by nothing else: each library gets an include folder of its own holding a
+# link to its folder, so an include that crosses the layers fails the build.
 function(velmora_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS
+  set(deps ${ARGN})
+  set(glob GLOB)
+  if(deps AND "${ARGV2}" STREQUAL "RECURSE")
+    list(REMOVE_AT deps 0)
+    set(glob GLOB_RECURSE)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  get_filename_component(prefix ${folder} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS ${root}/${prefix})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${prefix} SYMBOLIC)
+  endif()
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${deps})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  # The Qt headers nearly every file includes, compiled once per library.
+  if(folder MATCHES "^(platform/(runtime|db|server)|tools/)")
+    target_precompile_headers(${name} PRIVATE ${VELMORA_CORE_HEADERS})
+  else()
+    target_precompile_headers(${name} PRIVATE ${VELMORA_CORE_HEADERS} ${VELMORA_WIDGET_HEADERS})
+  endif()
 endfunction()
+
+set(VELMORA_CORE_HEADERS <QString> <QStringList> <QVariant> <QDateTime> <QHash> <QList> <memory> <functional>)
+set(VELMORA_WIDGET_HEADERS <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QLayout>)
 
 # The embedded server's schema, seed and procedure files, compiled in as
 # resources under :/server/<Db>/...

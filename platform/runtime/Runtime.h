@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
-#include <stdexcept>
+#include "runtime/Error.h"
 
 // The old run-time library's text, number and date functions, with the
 // behaviour the system relies on. Dates follow the workstation's settings:
@@ -11,17 +11,10 @@
 namespace vb {
 
 // A run-time error with its number (13 type mismatch, 94 invalid use of null ...).
-class RuntimeError : public std::runtime_error
+class RuntimeError : public platform::Error
 {
 public:
-    RuntimeError(int number, const QString &description)
-        : std::runtime_error(description.toStdString()), m_number(number), m_description(description) {}
-    int number() const { return m_number; }
-    QString description() const { return m_description; }
-
-private:
-    int m_number;
-    QString m_description;
+    RuntimeError(int number, const QString &description) : platform::Error(description, number) {}
 };
 
 // The leading number of a text: blanks are skipped, reading stops at the

@@ -1,8 +1,7 @@
 #include "app/StartUp.h"
 
-#include "app/AreaWindows.h"
 #include "app/Artwork.h"
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "codesearch/clsCodeSearch.h"
 #include "controls/Application.h"
 #include "controls/Form.h"
@@ -44,7 +43,6 @@ void ReleaseAll()
 int run()
 {
     QApplication::setWindowIcon(applicationIcon());
-    registerAreaWindows();
     int result = 0;
     try {
         QPointer<frmVelmora> window = StartUp();

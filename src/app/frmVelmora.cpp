@@ -2,17 +2,19 @@
 
 #include "app/Artwork.h"
 #include "app/HospitalInfo.h"
-#include "app/WindowOpener.h"
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "codesearch/clsCodeSearch.h"
 #include "controls/Form.h"
 #include "controls/MsgBox.h"
 #include "controls/ScriptHost.h"
 #include "controls/StatusBar.h"
 #include "login/clsCurrentUser.h"
+#include "reports/frmReportDate.h"
+#include "reports/frmReportDateRange.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHash>
 #include <QMenuBar>
 
 using namespace platform;
@@ -28,97 +30,129 @@ frmVelmora::frmVelmora(LoginFactory createLogin, QWidget *parent)
     buildStatusBar();
 }
 
-QMenu *frmVelmora::addMenu(QMenu *parent, const char *name, const QString &caption)
-{
-    QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    return menu;
-}
+namespace {
 
-QAction *frmVelmora::addCommand(QMenu *menu, const char *name, const QString &caption, void (frmVelmora::*slot)())
+// One row a menu entry, in the order shown: a top menu (no parent), a
+// sub-menu, a command with its handler, or a separator (empty caption).
+struct MenuEntry
 {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this, slot);
-    return action;
-}
+    const char *name;
+    const char *parent;
+    const char *caption;
+    void (frmVelmora::*handler)() = nullptr;
+    bool isMenu = false;
+};
 
-QAction *frmVelmora::addSeparator(QMenu *menu, const char *name)
-{
-    QAction *separator = menu->addSeparator();
-    separator->setObjectName(QLatin1String(name));
-    return separator;
-}
+constexpr bool Menu = true;
+
+const MenuEntry menuEntries[] = {
+    {"mnuPEEntry", nullptr, "&Registration Entry", nullptr, Menu},
+    {"mnuOutPatientRegister", "mnuPEEntry", "&Register Out Patient", &frmVelmora::mnuOutPatientRegister_Click},
+    {"mnuPost", nullptr, "Posting of &Charges", nullptr, Menu},
+    {"mnuPERegister", "mnuPost", "&Post Package", &frmVelmora::mnuPERegister_Click},
+    {"mnuPostCharge", "mnuPost", "Posting of &Additional Charges", &frmVelmora::mnuPostCharge_Click},
+    {"mnuSeparator3", "mnuPost", ""},
+    {"mnuCancellation", "mnuPost", "Request Cancellation/Reprinting", &frmVelmora::mnuCancellation_Click},
+    {"mnuOPEntry", nullptr, "&Out-patient Request", nullptr, Menu},
+    {"mnuOPRequest", "mnuOPEntry", "Out-patient Request Entry", &frmVelmora::mnuOPRequest_Click},
+    {"mnuOPConsult", "mnuOPEntry", "Out-patient Consultation", &frmVelmora::mnuOPConsult_Click},
+    {"mnuAnnualEntry", nullptr, "&Result Entry", nullptr, Menu},
+    {"mnuAnnualPE", "mnuAnnualEntry", "&P.E. Result Entry", &frmVelmora::mnuAnnualPE_Click},
+    {"mnuSeparator1", "mnuAnnualEntry", ""},
+    {"mnuDorvel", "mnuAnnualEntry", "&Dorvel Annual P.E. Result Entry", &frmVelmora::mnuDorvel_Click},
+    {"mnuKVN", "mnuAnnualEntry", "&ZELTA Annual P.E. Result Entry", &frmVelmora::mnuKVN_Click},
+    {"mnuSelvan", "mnuAnnualEntry", "Se&lvan Annual P.E. Result Entry", &frmVelmora::mnuSelvan_Click},
+    {"mnuBrask", "mnuAnnualEntry", "&Brask Annual P.E. Result Entry", &frmVelmora::mnuBrask_Click},
+    {"mnuTaiwan", "mnuAnnualEntry", "&Taiwan Pre-Employment P.E. Entry", &frmVelmora::mnuTaiwan_Click},
+    {"mnuOtherCountry", "mnuAnnualEntry", "&Other Country Pre-Employment P.E. Entry", &frmVelmora::mnuOtherCountry_Click},
+    {"mnuInquiry", nullptr, "&Inquiry/Update", nullptr, Menu},
+    {"mnuUpdate", "mnuInquiry", "Inquiry/Update of Patient's Result", &frmVelmora::mnuUpdate_Click},
+    {"mnuSeparator2", "mnuInquiry", ""},
+    {"mnuDorvelResult", "mnuInquiry", "&Dorvel Annual P.E. Result Inquiry/Update", &frmVelmora::mnuDorvelResult_Click},
+    {"mnuKVNResult", "mnuInquiry", "&ZELTA Annual P.E. Result Inquiry/Update", &frmVelmora::mnuKVNResult_Click},
+    {"mnuSelvanResult", "mnuInquiry", "Se&lvan Annual P.E. Result Inquiry/Update", &frmVelmora::mnuSelvanResult_Click},
+    {"mnuBraskResult", "mnuInquiry", "&Brask Annual P.E. Result Inquiry/Update", &frmVelmora::mnuBraskResult_Click},
+    {"mnuTaiwanResult", "mnuInquiry", "&Taiwan Annual P.E. Result Inquiry/Update", &frmVelmora::mnuTaiwanResult_Click},
+    {"mnuOtherResult", "mnuInquiry", "&Other Country Annual P.E. Result Inquiry/Update", &frmVelmora::mnuOtherResult_Click},
+    {"mnuReports", nullptr, "R&eports", nullptr, Menu},
+    {"mnuDaily", "mnuReports", "&Daily Transaction Report", &frmVelmora::mnuDaily_Click},
+    {"mnuDailyCensus", "mnuReports", "Daily Census Report (Out Patient)", &frmVelmora::mnuDailyCensus_Click},
+    {"mnuCensusReport", "mnuReports", "Census Report (per Company)", nullptr, Menu},
+    {"mnuCompany", "mnuCensusReport", "Company", &frmVelmora::mnuCompany_Click},
+    {"mnuAll", "mnuCensusReport", "All", &frmVelmora::mnuAll_Click},
+    {"mniCensusWalkIn", "mnuReports", "Census Report (Walkin)", &frmVelmora::mniCensusWalkIn_Click},
+    {"mnuExit", nullptr, "&Exit", nullptr, Menu},
+    {"mnuExitApp", "mnuExit", "Exit Application", &frmVelmora::mnuExitApp_Click},
+};
+
+} // namespace
 
 void frmVelmora::buildMenus()
 {
-    mnuPEEntry = addMenu(nullptr, "mnuPEEntry", QStringLiteral("&Registration Entry"));
-    mnuOutPatientRegister = addCommand(mnuPEEntry, "mnuOutPatientRegister", QStringLiteral("&Register Out Patient"),
-                                       &frmVelmora::mnuOutPatientRegister_Click);
+    QHash<QByteArray, QMenu *> menus;
+    QHash<QByteArray, QAction *> actions;
+    for (const MenuEntry &entry : menuEntries) {
+        QMenu *parent = entry.parent ? menus.value(entry.parent) : nullptr;
+        const QString caption = QString::fromUtf8(entry.caption);
+        QAction *action = nullptr;
+        if (entry.isMenu) {
+            QMenu *menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(QLatin1String(entry.name));
+            menus.insert(entry.name, menu);
+            action = menu->menuAction();
+        } else if (caption.isEmpty()) {
+            action = parent->addSeparator();
+        } else {
+            action = parent->addAction(caption);
+            connect(action, &QAction::triggered, this, entry.handler);
+        }
+        action->setObjectName(QLatin1String(entry.name));
+        actions.insert(entry.name, action);
+    }
 
-    mnuPost = addMenu(nullptr, "mnuPost", QStringLiteral("Posting of &Charges"));
-    mnuPERegister = addCommand(mnuPost, "mnuPERegister", QStringLiteral("&Post Package"), &frmVelmora::mnuPERegister_Click);
-    mnuPostCharge = addCommand(mnuPost, "mnuPostCharge", QStringLiteral("Posting of &Additional Charges"),
-                               &frmVelmora::mnuPostCharge_Click);
-    mnuSeparator3 = addSeparator(mnuPost, "mnuSeparator3");
-    mnuCancellation = addCommand(mnuPost, "mnuCancellation", QStringLiteral("Request Cancellation/Reprinting"),
-                                 &frmVelmora::mnuCancellation_Click);
+    // The members the handlers and tests use by name.
+    const auto menu = [&](const char *name) { return menus.value(name); };
+    const auto command = [&](const char *name) { return actions.value(name); };
+    mnuPEEntry = menu("mnuPEEntry");
+    mnuOutPatientRegister = command("mnuOutPatientRegister");
+    mnuPost = menu("mnuPost");
+    mnuPERegister = command("mnuPERegister");
+    mnuPostCharge = command("mnuPostCharge");
+    mnuSeparator3 = command("mnuSeparator3");
+    mnuCancellation = command("mnuCancellation");
+    mnuOPEntry = menu("mnuOPEntry");
+    mnuOPRequest = command("mnuOPRequest");
+    mnuOPConsult = command("mnuOPConsult");
+    mnuAnnualEntry = menu("mnuAnnualEntry");
+    mnuAnnualPE = command("mnuAnnualPE");
+    mnuSeparator1 = command("mnuSeparator1");
+    mnuDorvel = command("mnuDorvel");
+    mnuKVN = command("mnuKVN");
+    mnuSelvan = command("mnuSelvan");
+    mnuBrask = command("mnuBrask");
+    mnuTaiwan = command("mnuTaiwan");
+    mnuOtherCountry = command("mnuOtherCountry");
+    mnuInquiry = menu("mnuInquiry");
+    mnuUpdate = command("mnuUpdate");
+    mnuSeparator2 = command("mnuSeparator2");
+    mnuDorvelResult = command("mnuDorvelResult");
+    mnuKVNResult = command("mnuKVNResult");
+    mnuSelvanResult = command("mnuSelvanResult");
+    mnuBraskResult = command("mnuBraskResult");
+    mnuTaiwanResult = command("mnuTaiwanResult");
+    mnuOtherResult = command("mnuOtherResult");
+    mnuReports = menu("mnuReports");
+    mnuDaily = command("mnuDaily");
+    mnuDailyCensus = command("mnuDailyCensus");
+    mnuCensusReport = menu("mnuCensusReport");
+    mnuCompany = command("mnuCompany");
+    mnuAll = command("mnuAll");
+    mniCensusWalkIn = command("mniCensusWalkIn");
+    mnuExit = menu("mnuExit");
+    mnuExitApp = command("mnuExitApp");
 
-    mnuOPEntry = addMenu(nullptr, "mnuOPEntry", QStringLiteral("&Out-patient Request"));
-    mnuOPRequest = addCommand(mnuOPEntry, "mnuOPRequest", QStringLiteral("Out-patient Request Entry"),
-                              &frmVelmora::mnuOPRequest_Click);
-    mnuOPConsult = addCommand(mnuOPEntry, "mnuOPConsult", QStringLiteral("Out-patient Consultation"),
-                              &frmVelmora::mnuOPConsult_Click);
-
-    mnuAnnualEntry = addMenu(nullptr, "mnuAnnualEntry", QStringLiteral("&Result Entry"));
-    mnuAnnualPE = addCommand(mnuAnnualEntry, "mnuAnnualPE", QStringLiteral("&P.E. Result Entry"), &frmVelmora::mnuAnnualPE_Click);
-    mnuSeparator1 = addSeparator(mnuAnnualEntry, "mnuSeparator1");
-    mnuDorvel = addCommand(mnuAnnualEntry, "mnuDorvel", QStringLiteral("&Dorvel Annual P.E. Result Entry"),
-                           &frmVelmora::mnuDorvel_Click);
-    mnuKVN = addCommand(mnuAnnualEntry, "mnuKVN", QStringLiteral("&ZELTA Annual P.E. Result Entry"), &frmVelmora::mnuKVN_Click);
-    mnuSelvan = addCommand(mnuAnnualEntry, "mnuSelvan", QStringLiteral("Se&lvan Annual P.E. Result Entry"),
-                           &frmVelmora::mnuSelvan_Click);
-    mnuBrask = addCommand(mnuAnnualEntry, "mnuBrask", QStringLiteral("&Brask Annual P.E. Result Entry"),
-                          &frmVelmora::mnuBrask_Click);
-    mnuTaiwan = addCommand(mnuAnnualEntry, "mnuTaiwan", QStringLiteral("&Taiwan Pre-Employment P.E. Entry"),
-                           &frmVelmora::mnuTaiwan_Click);
-    mnuOtherCountry = addCommand(mnuAnnualEntry, "mnuOtherCountry", QStringLiteral("&Other Country Pre-Employment P.E. Entry"),
-                                 &frmVelmora::mnuOtherCountry_Click);
-
-    mnuInquiry = addMenu(nullptr, "mnuInquiry", QStringLiteral("&Inquiry/Update"));
-    mnuUpdate = addCommand(mnuInquiry, "mnuUpdate", QStringLiteral("Inquiry/Update of Patient's Result"),
-                           &frmVelmora::mnuUpdate_Click);
-    mnuSeparator2 = addSeparator(mnuInquiry, "mnuSeparator2");
-    mnuDorvelResult = addCommand(mnuInquiry, "mnuDorvelResult", QStringLiteral("&Dorvel Annual P.E. Result Inquiry/Update"),
-                                 &frmVelmora::mnuDorvelResult_Click);
-    mnuKVNResult = addCommand(mnuInquiry, "mnuKVNResult", QStringLiteral("&ZELTA Annual P.E. Result Inquiry/Update"),
-                              &frmVelmora::mnuKVNResult_Click);
-    mnuSelvanResult = addCommand(mnuInquiry, "mnuSelvanResult", QStringLiteral("Se&lvan Annual P.E. Result Inquiry/Update"),
-                                 &frmVelmora::mnuSelvanResult_Click);
-    mnuBraskResult = addCommand(mnuInquiry, "mnuBraskResult", QStringLiteral("&Brask Annual P.E. Result Inquiry/Update"),
-                                &frmVelmora::mnuBraskResult_Click);
-    mnuTaiwanResult = addCommand(mnuInquiry, "mnuTaiwanResult", QStringLiteral("&Taiwan Annual P.E. Result Inquiry/Update"),
-                                 &frmVelmora::mnuTaiwanResult_Click);
-    mnuOtherResult = addCommand(mnuInquiry, "mnuOtherResult",
-                                QStringLiteral("&Other Country Annual P.E. Result Inquiry/Update"),
-                                &frmVelmora::mnuOtherResult_Click);
-
-    mnuReports = addMenu(nullptr, "mnuReports", QStringLiteral("R&eports"));
-    mnuDaily = addCommand(mnuReports, "mnuDaily", QStringLiteral("&Daily Transaction Report"), &frmVelmora::mnuDaily_Click);
-    mnuDailyCensus = addCommand(mnuReports, "mnuDailyCensus", QStringLiteral("Daily Census Report (Out Patient)"),
-                                &frmVelmora::mnuDailyCensus_Click);
-    mnuCensusReport = addMenu(mnuReports, "mnuCensusReport", QStringLiteral("Census Report (per Company)"));
-    mnuCompany = addCommand(mnuCensusReport, "mnuCompany", QStringLiteral("Company"), &frmVelmora::mnuCompany_Click);
-    mnuAll = addCommand(mnuCensusReport, "mnuAll", QStringLiteral("All"), &frmVelmora::mnuAll_Click);
-    mniCensusWalkIn = addCommand(mnuReports, "mniCensusWalkIn", QStringLiteral("Census Report (Walkin)"),
-                                 &frmVelmora::mniCensusWalkIn_Click);
-
-    mnuExit = addMenu(nullptr, "mnuExit", QStringLiteral("&Exit"));
-    mnuExitApp = addCommand(mnuExit, "mnuExitApp", QStringLiteral("Exit Application"), &frmVelmora::mnuExitApp_Click);
-
-    // As designed: the out-patient request menu and the client and overseas
-    // commands are not offered.
+    // The out-patient request menu and the client and overseas commands are
+    // not offered to the desk.
     mnuOPEntry->menuAction()->setVisible(false);
     mnuSeparator1->setVisible(false);
     mnuSeparator2->setVisible(false);
@@ -196,95 +230,54 @@ void frmVelmora::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
-void frmVelmora::search(const QString &key, const QString &window)
+namespace {
+
+template<class Dialog>
+void showReportDialog(const QString &reportType)
 {
-    Globals::SearchModeKey = key;
-    app::showWindow(window);
+    auto &dialog = Forms::instance<Dialog>();
+    dialog.setReportType(reportType);
+    dialog.showModal();
 }
 
-void frmVelmora::searchClient(const QString &key, const QString &client, const QString &window)
+} // namespace
+
+// Commands whose window is not part of this program yet set their mode and
+// client and open nothing.
+void frmVelmora::mnuOutPatientRegister_Click() {}
+void frmVelmora::mnuPERegister_Click() { Globals::SearchModeKey = QStringLiteral("SearchPatient"); }
+void frmVelmora::mnuPostCharge_Click() {}
+void frmVelmora::mnuCancellation_Click() {}
+void frmVelmora::mnuOPRequest_Click() { Globals::SearchModeKey = QStringLiteral("SearchOutPatient"); }
+void frmVelmora::mnuOPConsult_Click() { Globals::SearchModeKey = QStringLiteral("SearchOutConsultation"); }
+void frmVelmora::mnuAnnualPE_Click() { Globals::SearchModeKey = QStringLiteral("SearchRequest"); }
+
+void frmVelmora::setClientMode(const QString &key, const QString &client)
 {
     Globals::SearchModeKey = key;
     Globals::ClientCompanyCode = client;
-    app::showWindow(window);
 }
 
-void frmVelmora::showReport(const QString &window, const QString &reportType)
-{
-    app::showWindow(window, {{QStringLiteral("ReportType"), reportType}});
-}
+void frmVelmora::mnuDorvel_Click() { setClientMode(QStringLiteral("Dorvel"), QStringLiteral("C2")); }
+void frmVelmora::mnuKVN_Click() { setClientMode(QStringLiteral("KVN"), QString()); }
+void frmVelmora::mnuSelvan_Click() { setClientMode(QStringLiteral("Selvan"), QStringLiteral("SELV")); }
+void frmVelmora::mnuBrask_Click() { setClientMode(QStringLiteral("Brask"), QStringLiteral("P19")); }
+void frmVelmora::mnuTaiwan_Click() { Globals::SearchModeKey = QStringLiteral("Taiwan"); }
+void frmVelmora::mnuOtherCountry_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("Other")); }
 
-void frmVelmora::ShowSearchCompany()
-{
-    app::showWindow(QStringLiteral("frmSearchCompany"));
-}
+void frmVelmora::mnuUpdate_Click() { Globals::SearchModeKey = QStringLiteral("SearchResult"); }
+void frmVelmora::mnuDorvelResult_Click() { setClientMode(QStringLiteral("Dorvel"), QStringLiteral("C2")); }
+void frmVelmora::mnuKVNResult_Click() { setClientMode(QStringLiteral("KVN"), QStringLiteral("M9")); }
+void frmVelmora::mnuSelvanResult_Click() { setClientMode(QStringLiteral("SelvanResult"), QStringLiteral("SELV")); }
+void frmVelmora::mnuBraskResult_Click() { setClientMode(QStringLiteral("Brask"), QStringLiteral("P19")); }
+void frmVelmora::mnuTaiwanResult_Click() { Globals::SearchModeKey = QStringLiteral("TaiwanResult"); }
+void frmVelmora::mnuOtherResult_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("OTHE")); }
 
-void frmVelmora::mnuOutPatientRegister_Click()
-{
-    app::showWindow(QStringLiteral("frmOutPatientIndex"), {{QStringLiteral("FormType"), QStringLiteral("New Registration")},
-                                                           {QStringLiteral("LastName"), QString()},
-                                                           {QStringLiteral("FirstName"), QString()},
-                                                           {QStringLiteral("MiddleName"), QString()},
-                                                           {QStringLiteral("ReturnColumn"), 3}});
-}
-
-void frmVelmora::mnuPERegister_Click() { search(QStringLiteral("SearchPatient"), QStringLiteral("frmSearcher")); }
-void frmVelmora::mnuPostCharge_Click() { app::showWindow(QStringLiteral("frmPostCharge")); }
-void frmVelmora::mnuCancellation_Click() { app::showWindow(QStringLiteral("frmRequestCancellation")); }
-void frmVelmora::mnuOPRequest_Click() { search(QStringLiteral("SearchOutPatient"), QStringLiteral("frmSearcher")); }
-void frmVelmora::mnuOPConsult_Click() { search(QStringLiteral("SearchOutConsultation"), QStringLiteral("frmSearcher")); }
-void frmVelmora::mnuAnnualPE_Click() { search(QStringLiteral("SearchRequest"), QStringLiteral("frmSearcher")); }
-
-void frmVelmora::mnuDorvel_Click()
-{
-    searchClient(QStringLiteral("Dorvel"), QStringLiteral("C2"), QStringLiteral("frmSearchCompany"));
-}
-void frmVelmora::mnuKVN_Click()
-{
-    searchClient(QStringLiteral("KVN"), QString(), QStringLiteral("frmSearchCompany"));
-}
-void frmVelmora::mnuSelvan_Click()
-{
-    searchClient(QStringLiteral("Selvan"), QStringLiteral("SELV"), QStringLiteral("frmSearchCompany"));
-}
-void frmVelmora::mnuBrask_Click()
-{
-    searchClient(QStringLiteral("Brask"), QStringLiteral("P19"), QStringLiteral("frmSearchCompany"));
-}
-void frmVelmora::mnuTaiwan_Click() { search(QStringLiteral("Taiwan"), QStringLiteral("frmSearcher")); }
-void frmVelmora::mnuOtherCountry_Click()
-{
-    searchClient(QStringLiteral("OtherCountry"), QStringLiteral("Other"), QStringLiteral("frmSearchCompany"));
-}
-
-void frmVelmora::mnuUpdate_Click() { search(QStringLiteral("SearchResult"), QStringLiteral("frmSearchResult")); }
-void frmVelmora::mnuDorvelResult_Click()
-{
-    searchClient(QStringLiteral("Dorvel"), QStringLiteral("C2"), QStringLiteral("frmSearchCompanyResult"));
-}
-void frmVelmora::mnuKVNResult_Click()
-{
-    searchClient(QStringLiteral("KVN"), QStringLiteral("M9"), QStringLiteral("frmSearchCompanyResult"));
-}
-void frmVelmora::mnuSelvanResult_Click()
-{
-    searchClient(QStringLiteral("SelvanResult"), QStringLiteral("SELV"), QStringLiteral("frmSearchCompanyResult"));
-}
-void frmVelmora::mnuBraskResult_Click()
-{
-    searchClient(QStringLiteral("Brask"), QStringLiteral("P19"), QStringLiteral("frmSearchCompanyResult"));
-}
-void frmVelmora::mnuTaiwanResult_Click() { search(QStringLiteral("TaiwanResult"), QStringLiteral("frmSearchResult")); }
-void frmVelmora::mnuOtherResult_Click()
-{
-    searchClient(QStringLiteral("OtherCountry"), QStringLiteral("OTHE"), QStringLiteral("frmSearchCompanyResult"));
-}
-
-void frmVelmora::mnuDaily_Click() { showReport(QStringLiteral("frmReportDateRange"), QStringLiteral("A")); }
-void frmVelmora::mnuDailyCensus_Click() { showReport(QStringLiteral("frmReportDate"), QStringLiteral("A")); }
-void frmVelmora::mnuCompany_Click() { showReport(QStringLiteral("frmReportDateRange"), QStringLiteral("D")); }
-void frmVelmora::mnuAll_Click() { showReport(QStringLiteral("frmReportDateRange"), QStringLiteral("B")); }
-void frmVelmora::mniCensusWalkIn_Click() { showReport(QStringLiteral("frmReportDateRange"), QStringLiteral("C")); }
+void frmVelmora::mnuDaily_Click() { showReportDialog<frmReportDateRange>(QStringLiteral("A")); }
+void frmVelmora::mnuDailyCensus_Click() { showReportDialog<frmReportDate>(QStringLiteral("A")); }
+void frmVelmora::mnuCompany_Click() { showReportDialog<frmReportDateRange>(QStringLiteral("D")); }
+void frmVelmora::mnuAll_Click() { showReportDialog<frmReportDateRange>(QStringLiteral("B")); }
+void frmVelmora::mniCensusWalkIn_Click() { showReportDialog<frmReportDateRange>(QStringLiteral("C")); }
 
 void frmVelmora::mnuExitApp_Click()
 {

@@ -65,7 +65,7 @@ public:
     QMenu *mnuExit;
     QAction *mnuExitApp;
 
-private slots:
+public slots:
     void mnuOutPatientRegister_Click();
     void mnuPERegister_Click();
     void mnuPostCharge_Click();
@@ -97,18 +97,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QMenu *addMenu(QMenu *parent, const char *name, const QString &caption);
-    QAction *addCommand(QMenu *menu, const char *name, const QString &caption, void (frmVelmora::*slot)());
-    QAction *addSeparator(QMenu *menu, const char *name);
     void buildMenus();
     void buildStatusBar();
-
-    // The mode key and, for the client commands, the client, then the window.
-    void search(const QString &key, const QString &window);
-    void searchClient(const QString &key, const QString &client, const QString &window);
-    void showReport(const QString &window, const QString &reportType);
-    // Shows the client request list with the mode key and client as they are.
-    void ShowSearchCompany();
+    // The mode key and client that the client search windows read.
+    void setClientMode(const QString &key, const QString &client);
 
     LoginFactory m_createLogin;
 };

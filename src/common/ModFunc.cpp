@@ -1,6 +1,6 @@
 #include "common/ModFunc.h"
 
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "common/KeyAscii.h"
 #include "controls/MsgBox.h"
 #include "db/Connection.h"

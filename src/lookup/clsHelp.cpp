@@ -1,6 +1,6 @@
 #include "lookup/clsHelp.h"
 
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "db/Connection.h"
 #include "db/Quote.h"
 #include "lookup/frmHelpSearch.h"

@@ -1,9 +1,9 @@
 #include "lookup/frmHelpSearch.h"
 
-#include "app/globals/Globals.h"
 #include "controls/Controls.h"
 #include "db/Connection.h"
-#include "lookup/LikePattern.h"
+#include "globals/Globals.h"
+#include "runtime/LikePattern.h"
 #include "runtime/Runtime.h"
 
 #include <QCoreApplication>
@@ -115,7 +115,7 @@ void frmHelpSearch::txtSearch_Change()
     const QString pattern = vb::UCase(txtSearch->text()) + QLatin1Char('*');
     for (int row = gridRecord->FixedRows(); row < gridRecord->Rows(); ++row) {
         const QString description = vb::UCase(vb::Trim(gridRecord->TextMatrix(row, kDescriptionColumn)));
-        if (lookup::isLike(description, pattern)) {
+        if (vb::isLike(description, pattern)) {
             gridRecord->setRow(row);
             selectWholeRow();
             return;

@@ -1,6 +1,6 @@
 #include "reports/ModFuncReports.h"
 
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "controls/MsgBox.h"
 #include "db/Error.h"
 #include "login/clsCurrentUser.h"

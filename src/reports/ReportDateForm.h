@@ -23,11 +23,11 @@ public:
 
     // Which report the dialog serves; set before the dialog loads.
     void setReportType(const QString &type) { m_reportType = type; }
+    QString ReportType() const { return m_reportType; }
 
     platform::ControlArray<QPushButton> cmdOptions{QStringLiteral("cmdOptions")};
 
 protected:
-    QString ReportType() const { return m_reportType; }
     QLabel *addLabel(const char *name, const QString &text);
     platform::DatePicker *addDatePicker(const char *name);
     // Ends the body of the dialog with the button array.

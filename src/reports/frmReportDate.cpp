@@ -1,6 +1,6 @@
 #include "reports/frmReportDate.h"
 
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "common/ModFunc.h"
 #include "controls/DatePicker.h"
 

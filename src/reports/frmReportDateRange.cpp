@@ -1,6 +1,6 @@
 #include "reports/frmReportDateRange.h"
 
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "common/ModFunc.h"
 #include "controls/Controls.h"
 #include "controls/DatePicker.h"

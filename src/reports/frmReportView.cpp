@@ -1,6 +1,6 @@
 #include "reports/frmReportView.h"
 
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "controls/Maximize.h"
 #include "controls/MsgBox.h"
 #include "db/Error.h"
@@ -50,4 +50,9 @@ void frmReportView::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
     Globals::CurrentReport.reset();
+}
+
+void frmReportView::reject()
+{
+    close();
 }

@@ -1,12 +1,12 @@
 #include "app/StartUp.h"
-#include "app/WindowOpener.h"
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "codesearch/clsCodeSearch.h"
 #include "controls/StatusBar.h"
 #include "login/PasswordHash.h"
 #include "login/clsCurrentUser.h"
 #include "login/frmFirstUser.h"
 #include "login/frmLogin.h"
+#include "reports/ReportDateForm.h"
 #include "support/Fixture.h"
 
 #include <QApplication>
@@ -44,23 +44,17 @@ QStringList visibleTopLevels()
     return names;
 }
 
-// What a window opener saw when a command showed its window.
+// What a command showed: the window, the mode key and client as the window
+// saw them, and the report type of a report dialog.
 struct Shown
 {
     QString window;
-    QList<app::PropertyWrite> properties;
     QString key;
     QString client;
+    QString reportType;
 };
 
-const QStringList windowNames{
-    QStringLiteral("frmOutPatientIndex"), QStringLiteral("frmSearcher"), QStringLiteral("frmPostCharge"),
-    QStringLiteral("frmRequestCancellation"), QStringLiteral("frmSearchCompany"), QStringLiteral("frmSearchResult"),
-    QStringLiteral("frmSearchCompanyResult"), QStringLiteral("frmReportDateRange"), QStringLiteral("frmReportDate")};
-
 } // namespace
-
-Q_DECLARE_METATYPE(QList<app::PropertyWrite>)
 
 class TestFrmVelmora : public QObject
 {
@@ -97,8 +91,6 @@ void TestFrmVelmora::initTestCase()
 
 void TestFrmVelmora::cleanup()
 {
-    for (const QString &name : windowNames)
-        app::setWindowOpener(name, {});
     m_shown.clear();
     app::ReleaseAll();
     QList<QPointer<QWidget>> windows;
@@ -368,42 +360,36 @@ void TestFrmVelmora::commandsSetModeThenShowWindow_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("client");
-    QTest::addColumn<QList<app::PropertyWrite>>("properties");
+    QTest::addColumn<QString>("reportType");
 
     const QString unchanged = QStringLiteral("(unchanged)");
-    const QList<app::PropertyWrite> none;
-    auto report = [](const char *type) { return QList<app::PropertyWrite>{{QStringLiteral("ReportType"), QString::fromLatin1(type)}}; };
+    const QString none;
 
-    QTest::newRow("register") << "mnuOutPatientRegister" << "frmOutPatientIndex" << unchanged << unchanged
-                              << QList<app::PropertyWrite>{{"FormType", QStringLiteral("New Registration")},
-                                                           {"LastName", QString()},
-                                                           {"FirstName", QString()},
-                                                           {"MiddleName", QString()},
-                                                           {"ReturnColumn", 3}};
-    QTest::newRow("post package") << "mnuPERegister" << "frmSearcher" << "SearchPatient" << unchanged << none;
-    QTest::newRow("additional charges") << "mnuPostCharge" << "frmPostCharge" << unchanged << unchanged << none;
-    QTest::newRow("cancellation") << "mnuCancellation" << "frmRequestCancellation" << unchanged << unchanged << none;
-    QTest::newRow("out-patient request") << "mnuOPRequest" << "frmSearcher" << "SearchOutPatient" << unchanged << none;
-    QTest::newRow("consultation") << "mnuOPConsult" << "frmSearcher" << "SearchOutConsultation" << unchanged << none;
-    QTest::newRow("result entry") << "mnuAnnualPE" << "frmSearcher" << "SearchRequest" << unchanged << none;
-    QTest::newRow("dorvel") << "mnuDorvel" << "frmSearchCompany" << "Dorvel" << "C2" << none;
-    QTest::newRow("zelta") << "mnuKVN" << "frmSearchCompany" << "KVN" << "" << none;
-    QTest::newRow("selvan") << "mnuSelvan" << "frmSearchCompany" << "Selvan" << "SELV" << none;
-    QTest::newRow("brask") << "mnuBrask" << "frmSearchCompany" << "Brask" << "P19" << none;
-    QTest::newRow("taiwan") << "mnuTaiwan" << "frmSearcher" << "Taiwan" << unchanged << none;
-    QTest::newRow("other country") << "mnuOtherCountry" << "frmSearchCompany" << "OtherCountry" << "Other" << none;
-    QTest::newRow("result inquiry") << "mnuUpdate" << "frmSearchResult" << "SearchResult" << unchanged << none;
-    QTest::newRow("dorvel result") << "mnuDorvelResult" << "frmSearchCompanyResult" << "Dorvel" << "C2" << none;
-    QTest::newRow("zelta result") << "mnuKVNResult" << "frmSearchCompanyResult" << "KVN" << "M9" << none;
-    QTest::newRow("selvan result") << "mnuSelvanResult" << "frmSearchCompanyResult" << "SelvanResult" << "SELV" << none;
-    QTest::newRow("brask result") << "mnuBraskResult" << "frmSearchCompanyResult" << "Brask" << "P19" << none;
-    QTest::newRow("taiwan result") << "mnuTaiwanResult" << "frmSearchResult" << "TaiwanResult" << unchanged << none;
-    QTest::newRow("other result") << "mnuOtherResult" << "frmSearchCompanyResult" << "OtherCountry" << "OTHE" << none;
-    QTest::newRow("daily transaction") << "mnuDaily" << "frmReportDateRange" << unchanged << unchanged << report("A");
-    QTest::newRow("daily census") << "mnuDailyCensus" << "frmReportDate" << unchanged << unchanged << report("A");
-    QTest::newRow("census per company") << "mnuCompany" << "frmReportDateRange" << unchanged << unchanged << report("D");
-    QTest::newRow("census all") << "mnuAll" << "frmReportDateRange" << unchanged << unchanged << report("B");
-    QTest::newRow("census walk-in") << "mniCensusWalkIn" << "frmReportDateRange" << unchanged << unchanged << report("C");
+    QTest::newRow("register") << "mnuOutPatientRegister" << none << unchanged << unchanged << none;
+    QTest::newRow("post package") << "mnuPERegister" << none << "SearchPatient" << unchanged << none;
+    QTest::newRow("additional charges") << "mnuPostCharge" << none << unchanged << unchanged << none;
+    QTest::newRow("cancellation") << "mnuCancellation" << none << unchanged << unchanged << none;
+    QTest::newRow("out-patient request") << "mnuOPRequest" << none << "SearchOutPatient" << unchanged << none;
+    QTest::newRow("consultation") << "mnuOPConsult" << none << "SearchOutConsultation" << unchanged << none;
+    QTest::newRow("result entry") << "mnuAnnualPE" << none << "SearchRequest" << unchanged << none;
+    QTest::newRow("dorvel") << "mnuDorvel" << none << "Dorvel" << "C2" << none;
+    QTest::newRow("zelta") << "mnuKVN" << none << "KVN" << "" << none;
+    QTest::newRow("selvan") << "mnuSelvan" << none << "Selvan" << "SELV" << none;
+    QTest::newRow("brask") << "mnuBrask" << none << "Brask" << "P19" << none;
+    QTest::newRow("taiwan") << "mnuTaiwan" << none << "Taiwan" << unchanged << none;
+    QTest::newRow("other country") << "mnuOtherCountry" << none << "OtherCountry" << "Other" << none;
+    QTest::newRow("result inquiry") << "mnuUpdate" << none << "SearchResult" << unchanged << none;
+    QTest::newRow("dorvel result") << "mnuDorvelResult" << none << "Dorvel" << "C2" << none;
+    QTest::newRow("zelta result") << "mnuKVNResult" << none << "KVN" << "M9" << none;
+    QTest::newRow("selvan result") << "mnuSelvanResult" << none << "SelvanResult" << "SELV" << none;
+    QTest::newRow("brask result") << "mnuBraskResult" << none << "Brask" << "P19" << none;
+    QTest::newRow("taiwan result") << "mnuTaiwanResult" << none << "TaiwanResult" << unchanged << none;
+    QTest::newRow("other result") << "mnuOtherResult" << none << "OtherCountry" << "OTHE" << none;
+    QTest::newRow("daily transaction") << "mnuDaily" << "frmReportDateRange" << unchanged << unchanged << "A";
+    QTest::newRow("daily census") << "mnuDailyCensus" << "frmReportDate" << unchanged << unchanged << "A";
+    QTest::newRow("census per company") << "mnuCompany" << "frmReportDateRange" << unchanged << unchanged << "D";
+    QTest::newRow("census all") << "mnuAll" << "frmReportDateRange" << unchanged << unchanged << "B";
+    QTest::newRow("census walk-in") << "mniCensusWalkIn" << "frmReportDateRange" << unchanged << unchanged << "C";
 }
 
 void TestFrmVelmora::commandsSetModeThenShowWindow()
@@ -412,30 +398,41 @@ void TestFrmVelmora::commandsSetModeThenShowWindow()
     QFETCH(QString, window);
     QFETCH(QString, key);
     QFETCH(QString, client);
-    QFETCH(QList<app::PropertyWrite>, properties);
+    QFETCH(QString, reportType);
 
-    for (const QString &name : windowNames) {
-        app::setWindowOpener(name, [this, name](const QList<app::PropertyWrite> &written) {
-            m_shown << Shown{name, written, Globals::SearchModeKey, Globals::ClientCompanyCode};
-        });
-    }
+    Fixture fx;
     Globals::SearchModeKey = QStringLiteral("(unchanged)");
     Globals::ClientCompanyCode = QStringLiteral("(unchanged)");
 
     frmVelmora main;
     auto *action = main.findChild<QAction *>(command);
     QVERIFY(action);
+    if (!window.isEmpty()) {
+        testsupport::whenModal([this](QWidget *shown) {
+            auto *report = qobject_cast<ReportDateForm *>(shown);
+            m_shown << Shown{shown->objectName(), Globals::SearchModeKey, Globals::ClientCompanyCode,
+                             report ? report->ReportType() : QString()};
+            shown->close();
+        });
+    }
     // The hidden commands cannot be chosen; their handlers are run directly.
     if (action->isEnabled())
         action->trigger();
     else
         QVERIFY(QMetaObject::invokeMethod(&main, qPrintable(command + QStringLiteral("_Click"))));
+    testsupport::settle();
 
+    QCOMPARE(Globals::SearchModeKey, key);
+    QCOMPARE(Globals::ClientCompanyCode, client);
+    if (window.isEmpty()) {
+        QVERIFY(m_shown.isEmpty());
+        return;
+    }
     QCOMPARE(m_shown.size(), 1);
     QCOMPARE(m_shown.first().window, window);
     QCOMPARE(m_shown.first().key, key);
     QCOMPARE(m_shown.first().client, client);
-    QCOMPARE(m_shown.first().properties, properties);
+    QCOMPARE(m_shown.first().reportType, reportType);
 }
 
 void TestFrmVelmora::commandWithoutKeyKeepsTheModeKey()
@@ -453,8 +450,7 @@ void TestFrmVelmora::windowNotYetBuiltShowsNothing()
     QPointer<frmVelmora> window = app::StartUp(loggedIn(fx));
     const QStringList before = visibleTopLevels();
     for (QAction *action : {window->mnuOutPatientRegister, window->mnuPERegister, window->mnuPostCharge,
-                            window->mnuCancellation, window->mnuAnnualPE, window->mnuUpdate, window->mnuDaily,
-                            window->mnuDailyCensus, window->mnuCompany, window->mnuAll, window->mniCensusWalkIn})
+                            window->mnuCancellation, window->mnuAnnualPE, window->mnuUpdate})
         action->trigger();
     testsupport::settle();
     QCOMPARE(visibleTopLevels(), before);

@@ -1,4 +1,4 @@
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "common/ModFunc.h"
 #include "common/modErrorHandling.h"
 #include "db/Error.h"

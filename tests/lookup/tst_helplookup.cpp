@@ -1,6 +1,6 @@
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "db/Error.h"
-#include "lookup/LikePattern.h"
+#include "runtime/LikePattern.h"
 #include "lookup/clsHelp.h"
 #include "lookup/frmHelpSearch.h"
 #include "runtime/Runtime.h"
@@ -109,7 +109,7 @@ void TestHelpLookup::likePattern()
     QFETCH(QString, text);
     QFETCH(QString, pattern);
     QFETCH(bool, matches);
-    QCOMPARE(lookup::isLike(text, pattern), matches);
+    QCOMPARE(vb::isLike(text, pattern), matches);
 }
 
 void TestHelpLookup::directHitTakesTheFirstRowWithoutDialog()

@@ -1,9 +1,7 @@
-#include "app/AreaWindows.h"
-#include "app/WindowOpener.h"
 #include "app/frmVelmora.h"
-#include "app/globals/Globals.h"
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
+#include "globals/Globals.h"
 #include "login/clsCurrentUser.h"
 #include "reportengine/Report.h"
 #include "reportengine/Viewer.h"
@@ -421,7 +419,6 @@ void TestReportDates::mainMenuReachesTheReport()
     QFETCH(QString, viewerCaption);
     QFETCH(bool, groupTree);
     Fixture f;
-    app::registerAreaWindows();
     frmVelmora main;
     QString seenDialog;
     auto seen = std::make_shared<Shown>();
@@ -438,8 +435,6 @@ void TestReportDates::mainMenuReachesTheReport()
     QCOMPARE(seen->caption, viewerCaption);
     QCOMPARE(seen->groupTree, groupTree);
     QVERIFY(!Globals::CurrentReport);
-    for (const char *name : {"frmReportDateRange", "frmReportDate"})
-        app::setWindowOpener(QLatin1String(name), {});
 }
 
 VELMORA_TEST_MAIN(TestReportDates)

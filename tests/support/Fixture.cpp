@@ -1,6 +1,6 @@
 #include "support/Fixture.h"
 
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 #include "controls/Form.h"
 #include "login/clsCurrentUser.h"
 

@@ -59,15 +59,16 @@ void settle();
 
 } // namespace testsupport
 
-// A Qt Test main with the program's application object, so that an error
-// nobody trapped is reported as in the program.
-#define VELMORA_TEST_MAIN(TestClass)                                    \
-    int main(int argc, char *argv[])                                    \
-    {                                                                   \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                        \
-        platform::Application app(argc, argv);                          \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                        \
-        TestClass tc;                                                   \
-        QTEST_SET_MAIN_SOURCE_PATH                                      \
-        return QTest::qExec(&tc, argc, argv);                           \
-    }
+namespace testsupport {
+
+// Test classes are grouped by area into one executable; each registers itself
+// under its file's name, which selects it on the command line.
+using TestFactory = std::function<std::unique_ptr<QObject>()>;
+bool registerTest(const char *file, TestFactory create);
+
+} // namespace testsupport
+
+// Registers a Qt Test class of this file with the area's executable.
+#define VELMORA_TEST_MAIN(TestClass)                                                      \
+    static const bool velmoraTestRegistered_##TestClass = testsupport::registerTest(       \
+        __FILE__, [] { return std::unique_ptr<QObject>(new TestClass); });

@@ -1,9 +1,9 @@
-#include "lookup/LikePattern.h"
+#include "runtime/LikePattern.h"
 
 #include <QRegularExpression>
 #include <optional>
 
-namespace lookup {
+namespace vb {
 
 namespace {
 
@@ -79,4 +79,4 @@ bool isLike(const QString &text, const QString &pattern)
     return expression && expression->match(text).hasMatch();
 }
 
-} // namespace lookup
+} // namespace vb

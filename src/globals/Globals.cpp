@@ -1,4 +1,4 @@
-#include "app/globals/Globals.h"
+#include "globals/Globals.h"
 
 #include "login/clsCurrentUser.h"
 

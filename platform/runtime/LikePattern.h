@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace lookup {
+namespace vb {
 
 // The Like operator of the old run-time library, letter case counting:
 // ? is any one character, * any run of characters, # one digit, [list] one
@@ -10,4 +10,4 @@ namespace lookup {
 // unclosed [ or a backward range matches nothing.
 bool isLike(const QString &text, const QString &pattern);
 
-} // namespace lookup
+} // namespace vb

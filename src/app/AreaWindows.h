@@ -1,8 +1,0 @@
-#pragma once
-
-namespace app {
-
-// Registers the windows of the areas that the main menu opens.
-void registerAreaWindows();
-
-} // namespace app
