@@ -1,8 +1,8 @@
 #include "lookup/frmHelpSearch.h"
 
 #include "controls/Controls.h"
-#include "globals/Globals.h"
 #include "db/Connection.h"
+#include "globals/Globals.h"
 #include "runtime/LikePattern.h"
 #include "runtime/Runtime.h"
 

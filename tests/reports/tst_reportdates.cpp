@@ -1,7 +1,7 @@
 #include "app/frmVelmora.h"
 #include "controls/DatePicker.h"
-#include "globals/Globals.h"
 #include "controls/Form.h"
+#include "globals/Globals.h"
 #include "login/clsCurrentUser.h"
 #include "reportengine/Report.h"
 #include "reportengine/Viewer.h"
