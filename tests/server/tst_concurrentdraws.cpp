@@ -1,107 +1,99 @@
-// Four workstations drawing numbers and saving at once on one database:
-// no number is issued twice, and no writer waits long for the others.
-//     tst_concurrentdraws [draws per workstation]     (200 when not given)
-// The program runs itself as each workstation: tst_concurrentdraws --child <folder> <draws>.
+// Four workstations drawing numbers and saving at once on one database: no
+// number is issued twice, and no writer waits long for the others. Each
+// workstation is this test program again, running drawAsWorkstation with
+// its folder, count and answer file in the environment.
 #include "db/Connection.h"
-#include "db/Error.h"
-#include "server/EmbeddedServer.h"
+#include "support/Fixture.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <cstdio>
+
+class TestConcurrentDraws : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fourWorkstationsDrawAtOnce();
+    void drawAsWorkstation();
+};
 
 namespace {
 
 constexpr int workstations = 4;
+constexpr int draws = 200;
 // A waiting writer is served within this time.
 constexpr qint64 longestWaitMs = 1000;
 
-// Draws numbers, every other one inside a save with a charge line; prints
-// each number and, last, the longest a draw or save took.
-int child(const QString &folder, int draws)
-{
-    try {
-        server::EmbeddedServer s(folder);
-        qint64 longest = 0;
-        QElapsedTimer timer;
-        for (int i = 0; i < draws; ++i) {
-            timer.start();
-            QString number;
-            if (i % 2 == 0) {
-                number = s.open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum")).text(QStringLiteral("RefNum"));
-            } else {
-                db::Transaction t(s);
-                number = s.open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum")).text(QStringLiteral("RefNum"));
-                s.execute(QStringLiteral("INSERT INTO QUINSET..tbQuinsetCharges (HospNum, IDNum, Amount, RefNum, UserID)"
-                                         " VALUES ('00000001', '0000000001B', 100, '%1', 'DRAWS')").arg(number));
-                t.commit();
-            }
-            longest = std::max(longest, timer.elapsed());
-            std::printf("%s\n", qPrintable(number));
-        }
-        std::printf("longest %lld\n", static_cast<long long>(longest));
-        return 0;
-    } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
-        return 2;
-    }
-}
+} // namespace
 
-int parent(const QString &program, int draws)
+void TestConcurrentDraws::fourWorkstationsDrawAtOnce()
 {
     QTemporaryDir dir;
     { server::EmbeddedServer created(dir.path()); }
-    QList<QProcess *> children;
+    QList<std::shared_ptr<QProcess>> children;
     for (int w = 0; w < workstations; ++w) {
-        auto *p = new QProcess;
-        p->start(program, {QStringLiteral("--child"), dir.path(), QString::number(draws)});
+        auto p = std::make_shared<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMORA_DRAW_FOLDER"), dir.path());
+        environment.insert(QStringLiteral("VELMORA_DRAW_COUNT"), QString::number(draws));
+        environment.insert(QStringLiteral("VELMORA_DRAW_ANSWER"), dir.filePath(QStringLiteral("workstation%1.txt").arg(w)));
+        p->setProcessEnvironment(environment);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("tst_concurrentdraws"), QStringLiteral("drawAsWorkstation")});
         children << p;
     }
     QStringList numbers;
     qint64 longest = 0;
-    int failed = 0;
-    for (QProcess *p : children) {
-        p->waitForFinished(300000);
-        if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
-            ++failed;
-            std::fprintf(stderr, "a workstation failed: %s\n", p->readAllStandardError().constData());
-        }
-        for (const QByteArray &line : p->readAllStandardOutput().split('\n')) {
-            if (line.startsWith("longest "))
-                longest = std::max(longest, line.mid(8).toLongLong());
-            else if (!line.isEmpty())
-                numbers << QString::fromLatin1(line);
-        }
-        delete p;
+    for (int w = 0; w < workstations; ++w) {
+        QVERIFY(children.at(w)->waitForFinished(300000));
+        QVERIFY2(children.at(w)->exitCode() == 0, children.at(w)->readAll().constData());
+        QFile answer(dir.filePath(QStringLiteral("workstation%1.txt").arg(w)));
+        QVERIFY(answer.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(answer.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        longest = std::max(longest, lines.last().toLongLong());
+        numbers << lines.mid(0, lines.size() - 1);
     }
-    const qsizetype distinct = QSet<QString>(numbers.cbegin(), numbers.cend()).size();
-    const qsizetype duplicates = numbers.size() - distinct;
-    std::printf("%d workstations, %d draws each: %lld numbers, %lld duplicates, worst wait %lld ms\n", workstations, draws,
-                static_cast<long long>(numbers.size()), static_cast<long long>(duplicates), static_cast<long long>(longest));
-    const bool ok = failed == 0 && duplicates == 0 && numbers.size() == workstations * draws && longest <= longestWaitMs;
-    return ok ? 0 : 1;
+    const qsizetype duplicates = numbers.size() - QSet<QString>(numbers.cbegin(), numbers.cend()).size();
+    qInfo("%d workstations, %d draws each: %lld duplicates, worst wait %lld ms", workstations, draws,
+          static_cast<long long>(duplicates), static_cast<long long>(longest));
+    QCOMPARE(numbers.size(), workstations * draws);
+    QCOMPARE(duplicates, 0);
+    QVERIFY2(longest <= longestWaitMs, qPrintable(QString::number(longest)));
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// One workstation: draws numbers, every other one inside a save with a
+// charge line; answers each number and, last, the longest a draw or save took.
+void TestConcurrentDraws::drawAsWorkstation()
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    try {
-        if (args.size() == 4 && args.at(1) == QLatin1String("--child"))
-            return child(args.at(2), args.at(3).toInt());
-        const int draws = args.size() > 1 ? args.at(1).toInt() : 200;
-        if (draws < 1) {
-            std::fprintf(stderr, "usage: tst_concurrentdraws [draws per workstation]\n");
-            return 2;
+    const QString folder = qEnvironmentVariable("VELMORA_DRAW_FOLDER");
+    if (folder.isEmpty())
+        QSKIP("run by fourWorkstationsDrawAtOnce as one of its workstations");
+    server::EmbeddedServer s(folder);
+    QFile answer(qEnvironmentVariable("VELMORA_DRAW_ANSWER"));
+    QVERIFY(answer.open(QIODevice::WriteOnly));
+    qint64 longest = 0;
+    QElapsedTimer timer;
+    const int count = qEnvironmentVariableIntValue("VELMORA_DRAW_COUNT");
+    for (int i = 0; i < count; ++i) {
+        timer.start();
+        QString number;
+        if (i % 2 == 0) {
+            number = s.open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum")).text(QStringLiteral("RefNum"));
+        } else {
+            db::Transaction t(s);
+            number = s.open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum")).text(QStringLiteral("RefNum"));
+            s.execute(QStringLiteral("INSERT INTO QUINSET..tbQuinsetCharges (HospNum, IDNum, Amount, RefNum, UserID)"
+                                     " VALUES ('00000001', '0000000001B', 100, '%1', 'DRAWS')").arg(number));
+            t.commit();
         }
-        return parent(app.applicationFilePath(), draws);
-    } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
-        return 1;
+        longest = std::max(longest, timer.elapsed());
+        answer.write(number.toLatin1() + '\n');
     }
+    answer.write(QByteArray::number(longest) + '\n');
 }
+
+VELMORA_TEST_MAIN(TestConcurrentDraws)
+#include "tst_concurrentdraws.moc"
