@@ -1,7 +1,7 @@
 // A save across the databases, killed at random: after every kill the file
 // is whole, every save is whole or absent, and no number is issued twice.
-//     tst_crashsaves [kills]        (5 when not given)
-// The program runs itself as the saving child: tst_crashsaves --child <folder>.
+//     crashsaves [kills]        (5 when not given)
+// The program runs itself as the saving child: crashsaves --child <folder>.
 #include "db/Connection.h"
 #include "db/Error.h"
 #include "server/EmbeddedServer.h"
@@ -131,7 +131,7 @@ int main(int argc, char *argv[])
             return child(args.at(2));
         const int kills = args.size() > 1 ? args.at(1).toInt() : 5;
         if (kills < 1) {
-            std::fprintf(stderr, "usage: tst_crashsaves [kills]\n");
+            std::fprintf(stderr, "usage: crashsaves [kills]\n");
             return 2;
         }
         return parent(app.applicationFilePath(), kills);
