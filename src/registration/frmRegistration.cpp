@@ -86,7 +86,7 @@ frmRegistration::frmRegistration()
     // The arrays first, in index order, so each element carries its index in its name.
     cmdSearch = makeControl<ControlArray<QPushButton>>(this, "cmdSearch");
     for (int i = 0; i <= 8; ++i)
-        cmdSearch->add(this, QStringLiteral("..."));
+        cmdSearch->add(this, QStringLiteral("..."))->setFixedWidth(32);
     txtService = makeControl<ControlArray<QLineEdit>>(this, "txtService");
     for (int i = 0; i <= 9; ++i)
         txtService->add(this);
@@ -218,6 +218,7 @@ QWidget *frmRegistration::buildPersonalTab()
     txtHousestreet = lineEdit(framePersonal, "txtHousestreet", 50);
     txtBarangay = lineEdit(framePersonal, "txtBarangay", 50);
     txtZipcode = lineEdit(framePersonal, "txtZipcode", 10);
+    txtZipcode->setMaximumWidth(90);
     txtZipCodeName = lineEdit(framePersonal, "txtZipCodeName", 30);
     txtZipCodeName->setEnabled(false);
     lock(txtZipCodeName);
@@ -225,6 +226,7 @@ QWidget *frmRegistration::buildPersonalTab()
     txtTelNum = lineEdit(framePersonal, "txtTelNum", 15);
     txtBirthDate = makeControl<MaskedBox>(framePersonal, "txtBirthDate");
     txtBirthDate->setMask(QStringLiteral("##/##/####"));
+    txtBirthDate->setMaximumWidth(90);
     txtAge = lineEdit(framePersonal, "txtAge", 3);
     txtAge->setEnabled(false);
     untabbed(txtAge);
@@ -259,7 +261,9 @@ QWidget *frmRegistration::buildPersonalTab()
     grid->addWidget(new QLabel(QStringLiteral("Civil Status"), framePersonal), row, 0);
     grid->addWidget(cboCivilStatus, row++, 1, 1, 3);
     grid->addWidget(frameSex, row++, 0, 1, 4);
-    layout->addWidget(framePersonal);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(3, 1);
+    layout->addWidget(framePersonal, 3);
 
     auto *framePlan = new QGroupBox(QStringLiteral("Hospitalization Plan"), page);
     auto *plan = new QGridLayout(framePlan);
@@ -277,6 +281,7 @@ QWidget *frmRegistration::buildPersonalTab()
     plan->addWidget((*txtAccount)[1], 2, 1, 1, 3);
     txtPackageCode = lineEdit(framePlan, "txtPackageCode", 10);
     cmdSearchPackage = makeControl<QPushButton>(framePlan, "cmdSearchPackage", QStringLiteral("..."));
+    cmdSearchPackage->setFixedWidth(32);
     txtPackageName = lineEdit(framePlan, "txtPackageName", 0);
     lock(txtPackageName);
     plan->addWidget(new QLabel(QStringLiteral("Package"), framePlan), 3, 0);
@@ -287,7 +292,7 @@ QWidget *frmRegistration::buildPersonalTab()
     plan->addWidget(new QLabel(QStringLiteral("Remarks"), framePlan), 5, 0);
     plan->addWidget(txtRemarks, 5, 1, 1, 3);
     plan->setRowStretch(6, 1);
-    layout->addWidget(framePlan);
+    layout->addWidget(framePlan, 2);
     return page;
 }
 
