@@ -188,6 +188,7 @@ void TestFrmOutPatientIndex::searchStatements_data()
     QTest::addColumn<QString>("statement");
     QTest::addColumn<int>("rows");
     QTest::newRow("by name") << "DELA CRUZ " << "" << "Patient_Data..sp_AOPD_MasterPatientSearch 'DELA CRUZ','',''" << -1;
+    QTest::newRow("pasted apostrophe is quoted") << "O'BRIEN" << "" << "Patient_Data..sp_AOPD_MasterPatientSearch 'O''BRIEN','',''" << -1;
     QTest::newRow("by hospital number, names ignored")
         << "SANTOS" << " 00000002 " << "Patient_Data..sp_AOPD_MasterPatientSearch_ByHospNum '00000002'" << 1;
 }
