@@ -610,6 +610,7 @@ bool frmRegistration::lookUp(const CodeBox &box, const QString &text)
                 return false;
             code->setText(search.AddressRecord.ResultCode);
             name->setText(vb::Trim(search.AddressRecord.Town) + QStringLiteral(", ") + search.AddressRecord.Province);
+            name->setCursorPosition(0);
             return true;
         case LookUp::Service:
             if (!search.SearchListing(text, codesearch::clsCodeSearch::Service))
@@ -931,6 +932,7 @@ bool frmRegistration::LoadData()
         txtHousestreet->setText(fieldText(master, "HouseStreet"));
         txtBarangay->setText(fieldText(master, "Barangay"));
         txtZipCodeName->setText(fieldText(master, "Province"));
+        txtZipCodeName->setCursorPosition(0);
         txtZipcode->setText(fieldText(master, "ZipCode"));
         (*txtEmployer)[0]->setText(fieldText(master, "Employer"));
         (*txtEmployer)[1]->setText(fieldText(master, "EmployerAddress"));
