@@ -9,6 +9,7 @@
 #include "controls/ScriptHost.h"
 #include "controls/StatusBar.h"
 #include "login/clsCurrentUser.h"
+#include "registration/frmOutPatientIndex.h"
 #include "reports/frmReportDate.h"
 #include "reports/frmReportDateRange.h"
 
@@ -244,7 +245,15 @@ void showReportDialog(const QString &reportType)
 
 // Commands whose window is not part of this program yet set their mode and
 // client and open nothing.
-void frmVelmora::mnuOutPatientRegister_Click() {}
+void frmVelmora::mnuOutPatientRegister_Click()
+{
+    frmOutPatientIndex::setFormType(QStringLiteral("New Registration"));
+    frmOutPatientIndex::setLastName(QString());
+    frmOutPatientIndex::setFirstName(QString());
+    frmOutPatientIndex::setMiddleName(QString());
+    frmOutPatientIndex::setReturnColumn(3);
+    platform::Forms::load<frmOutPatientIndex>().showModal();
+}
 void frmVelmora::mnuPERegister_Click() { Globals::SearchModeKey = QStringLiteral("SearchPatient"); }
 void frmVelmora::mnuPostCharge_Click() {}
 void frmVelmora::mnuCancellation_Click() {}

@@ -365,7 +365,7 @@ void TestFrmVelmora::commandsSetModeThenShowWindow_data()
     const QString unchanged = QStringLiteral("(unchanged)");
     const QString none;
 
-    QTest::newRow("register") << "mnuOutPatientRegister" << none << unchanged << unchanged << none;
+    QTest::newRow("register") << "mnuOutPatientRegister" << "frmOutPatientIndex" << unchanged << unchanged << none;
     QTest::newRow("post package") << "mnuPERegister" << none << "SearchPatient" << unchanged << none;
     QTest::newRow("additional charges") << "mnuPostCharge" << none << unchanged << unchanged << none;
     QTest::newRow("cancellation") << "mnuCancellation" << none << unchanged << unchanged << none;
@@ -449,7 +449,7 @@ void TestFrmVelmora::windowNotYetBuiltShowsNothing()
     Fixture fx;
     QPointer<frmVelmora> window = app::StartUp(loggedIn(fx));
     const QStringList before = visibleTopLevels();
-    for (QAction *action : {window->mnuOutPatientRegister, window->mnuPERegister, window->mnuPostCharge,
+    for (QAction *action : {window->mnuPERegister, window->mnuPostCharge,
                             window->mnuCancellation, window->mnuAnnualPE, window->mnuUpdate})
         action->trigger();
     testsupport::settle();
