@@ -14,7 +14,8 @@ SELECT r.IDNum AS "ID No.",
        strftime('%m/%d/%Y', r.Examdate) AS "Exam Date",
        CASE r.Type WHEN 'A' THEN 'Annual PE' ELSE 'Pre-employment' END AS "Status",
        CASE WHEN d.DoctorID IS NULL THEN ''
-            ELSE d.LastName || ', ' || d.FirstName || ' ' || d.MiddleName END AS "Medical Examiner",
+            ELSE d.LastName || ', ' || d.FirstName
+                 || CASE WHEN d.MiddleName <> '' THEN ' ' || d.MiddleName ELSE '' END END AS "Medical Examiner",
        r.MedicalExaminer AS "Examiner Code",
        r.AccountNum AS "Company Code",
        coalesce(c.Company, '') AS "Company Name"
