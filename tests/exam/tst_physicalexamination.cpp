@@ -251,6 +251,7 @@ private slots:
     void dialogFramesFollowTheTypeAtEachPress();
     void dialogCancelDropsEntriesAndOkKeepsThem();
     void examinerLookUp();
+    void hiddenCompanyLookUp();
     void generalResultsListColumns();
     void saveAndPrintDoesNothing();
 };
@@ -675,6 +676,23 @@ void TestPhysicalExamination::examinerLookUp()
     QTest::mouseClick(d.cmdExaminer, Qt::LeftButton);
     QCOMPARE(d.txtECode->text(), QStringLiteral("2001"));
     QCOMPARE(d.txtExaminer->text(), QStringLiteral("LIM, ANA "));
+}
+
+void TestPhysicalExamination::hiddenCompanyLookUp()
+{
+    Fixture fx;
+    CodeSearch cs(fx);
+    auto &s = handOverSampleRequest();
+    inModal<codesearch::PickList>([](codesearch::PickList &list) { QTest::mouseClick(list.cmdCancel, Qt::LeftButton); });
+    s.cmdCompany->click();
+    QCOMPARE(s.txtCode->text(), QStringLiteral("C2"));
+    inModal<codesearch::PickList>([](codesearch::PickList &list) {
+        QTest::keyClicks(list.txtSearch, QStringLiteral("C002"));
+        QTest::keyClick(list.txtSearch, Qt::Key_Return);
+    });
+    s.cmdCompany->click();
+    QCOMPARE(s.txtCode->text(), QStringLiteral("C002"));
+    QCOMPARE(s.txtCompany->text(), QStringLiteral("TORVEL ELECTRONICS PHILIPPINES"));
 }
 
 void TestPhysicalExamination::generalResultsListColumns()

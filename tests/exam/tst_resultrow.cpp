@@ -160,6 +160,8 @@ void TestResultRow::kindsWithoutALayoutAreAnErrorNotAnEmptyRow()
     testsupport::Fixture fx;
     // A kind the server keeps no layout for must not look like "no saved result".
     QVERIFY_THROWS_EXCEPTION(db::Error, ResultRow::view(Globals::connection(), QStringLiteral("9"), QStringLiteral("X")));
+    // Only a plain code picks a layout file: nothing else in the value reaches a file name.
+    QVERIFY_THROWS_EXCEPTION(db::Error, ResultRow::view(Globals::connection(), QStringLiteral("0/../0"), QStringLiteral("X")));
     // A key that names no result answers no row.
     QVERIFY(!ResultRow::view(Globals::connection(), QStringLiteral("0"), QStringLiteral("NONE")).found());
     QCOMPARE(fx.statements().last(), QStringLiteral("QUINSET..spQns_ViewResult '0','NONE'"));
