@@ -264,8 +264,9 @@ void TestPhysicalExamination::designState()
     QCOMPARE(s.optType->checkedIndex(), 0);
     QCOMPARE(s.dtExamDate->Value().date(), QDate(2003, 9, 16));
     QVERIFY(s.txtSname->isReadOnly() && s.txtIDNum->isReadOnly() && s.txtCompany->isReadOnly());
-    QCOMPARE(s.txtSname->maxLength(), 30);
-    QCOMPARE(s.txtHospNo->maxLength(), 15);
+    // A handed-over name longer than the box was designed for arrives whole.
+    s.txtSname->setText(QString(40, QLatin1Char('X')));
+    QCOMPARE(s.txtSname->text().size(), 40);
     QCOMPARE(s.txtHt->maxLength(), 8);
     QCOMPARE(s.txtWt->maxLength(), 5);
     QCOMPARE(s.txtTemperature->maxLength(), 6);

@@ -53,7 +53,7 @@ frmPhysicalExamination::frmPhysicalExamination()
     companyRow->addWidget(new QLabel(QStringLiteral("Company Name"), company));
     txtCompany = box(company, "txtCompany");
     txtCompany->setReadOnly(true);
-    txtCode = box(company, "txtCode", 15);
+    txtCode = box(company, "txtCode");
     txtCode->setReadOnly(true);
     txtCode->setVisible(false);
     cmdCompany = makeControl<QPushButton>(company, "cmdCompany", QStringLiteral("..."));

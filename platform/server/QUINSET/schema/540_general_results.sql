@@ -10,9 +10,9 @@ CREATE TABLE IF NOT EXISTS tbQuinsetPhysicalExam (
     HospNum VARCHAR(15) NOT NULL
         CONSTRAINT "tbQuinsetPhysicalExam.HospNum empty or longer than 15" CHECK (length(HospNum) BETWEEN 1 AND 15),
     ControlNum VARCHAR(15) NOT NULL DEFAULT '',
-    LastName VARCHAR(30) NOT NULL DEFAULT '',
-    FirstName VARCHAR(30) NOT NULL DEFAULT '',
-    MiddleName VARCHAR(30) NOT NULL DEFAULT '',
+    LastName VARCHAR(50) NOT NULL DEFAULT '',
+    FirstName VARCHAR(50) NOT NULL DEFAULT '',
+    MiddleName VARCHAR(50) NOT NULL DEFAULT '',
     Complaints TEXT NOT NULL DEFAULT '',
     PastHistory TEXT NOT NULL DEFAULT '',
     FamilyHistory TEXT NOT NULL DEFAULT '',
