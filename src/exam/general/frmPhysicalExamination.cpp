@@ -3,7 +3,7 @@
 #include "codesearch/clsCodeSearch.h"
 #include "controls/Application.h"
 #include "controls/Controls.h"
-#include "controls/MsgBox.h"
+#include "exam/ExamMessages.h"
 #include "exam/general/GeneralResult.h"
 #include "exam/general/frmResultEntry.h"
 #include "globals/Globals.h"
@@ -170,8 +170,7 @@ void frmPhysicalExamination::cmdSave_Click()
         return;
     // Without the dialog the save would claim findings nobody entered.
     if (!Forms::exists<frmResultEntry>()) {
-        platform::MsgBox(QStringLiteral("You must enter or view first result entry option to save complete data."),
-                         platform::vbInformation, QStringLiteral("Message"));
+        exam::sayResultEntryFirst();
         return;
     }
     try {
@@ -180,7 +179,7 @@ void frmPhysicalExamination::cmdSave_Click()
         platform::reportUnexpectedError(error.description());
         return;
     }
-    platform::MsgBox(QStringLiteral("Data successfully saved."), platform::vbInformation, QStringLiteral("Message"));
+    exam::saySaved();
     Forms::unload<frmResultEntry>();
     unloadMe();
 }
