@@ -286,19 +286,8 @@ QWidget *frmResultEntry::buildRemarksTab()
     frames->addWidget(fraRemarks, 1);
     layout->addLayout(frames, 1);
 
-    auto *examiner = new QHBoxLayout;
-    examiner->addWidget(new QLabel(QStringLiteral("Medical Examiner"), tab));
-    txtECode = makeControl<QLineEdit>(tab, "txtECode");
-    txtECode->setReadOnly(true);
-    txtECode->setMaximumWidth(90);
-    txtExaminer = makeControl<QLineEdit>(tab, "txtExaminer");
-    txtExaminer->setReadOnly(true);
-    cmdExaminer = makeControl<QPushButton>(tab, "cmdExaminer", QStringLiteral("..."));
-    cmdExaminer->setMaximumWidth(30);
-    examiner->addWidget(txtECode);
-    examiner->addWidget(txtExaminer, 1);
-    examiner->addWidget(cmdExaminer);
-    layout->addLayout(examiner);
+    layout->addWidget(exam::doctorRow(tab, QStringLiteral("Medical Examiner"), "txtECode", "txtExaminer", "cmdExaminer",
+                                      txtECode, txtExaminer, cmdExaminer));
     return tab;
 }
 
