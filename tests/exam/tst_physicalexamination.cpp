@@ -254,6 +254,7 @@ private slots:
     void hiddenCompanyLookUp();
     void generalResultsListColumns();
     void saveAndPrintDoesNothing();
+    void serverKeepsNoResultWithoutItsKeys();
 };
 
 void TestPhysicalExamination::designState()
@@ -726,6 +727,18 @@ void TestPhysicalExamination::saveAndPrintDoesNothing()
     QVERIFY(fx.messages.isEmpty());
     QVERIFY(Forms::exists<frmPhysicalExamination>());
     QVERIFY(!Forms::exists<frmResultEntry>());
+}
+
+void TestPhysicalExamination::serverKeepsNoResultWithoutItsKeys()
+{
+    Fixture fx;
+    auto &s = Forms::load<frmPhysicalExamination>();
+    auto &d = Forms::load<frmResultEntry>();
+    fillEveryField(s, d);
+    s.txtIDNum->clear();
+    // Even a statement that bypasses the sheet's check stores nothing under an empty key.
+    QVERIFY_THROWS_EXCEPTION(db::Error, fx.recorder().execute(exam::general::savePhysicalExaminationText(s, d)));
+    QCOMPARE(fx.query(QStringLiteral("SELECT count(*) AS n FROM QUINSET.tbQuinsetPhysicalExam")).field(0).toInt(), 0);
 }
 
 VELMORA_TEST_MAIN(TestPhysicalExamination)
