@@ -22,9 +22,6 @@ namespace server {
 
 namespace {
 
-// How long a writer waits for another workstation's save before giving up.
-constexpr qint64 busyTimeoutMs = 10000;
-
 // A first argument that may name a procedure's variant file: a short code of
 // letters and digits, so that no value can reach another file.
 bool isVariantValue(const QString &value)
@@ -37,6 +34,10 @@ bool isVariantValue(const QString &value)
     }
     return true;
 }
+
+
+// How long a writer waits for another workstation's save before giving up.
+constexpr qint64 busyTimeoutMs = 10000;
 
 // Prepares the first statement of sql; a null statement when sql holds only
 // blanks and comments.
