@@ -24,7 +24,7 @@ namespace server {
 // as resources) with the arguments bound as parameters (see ProcedureFile.h).
 // A procedure whose columns depend on its first argument may be kept as one
 // file per value instead: a call of <name> with no <name>.sql runs
-// <name>_<first argument>.sql (spQns_ViewResult_0.sql).
+// <name>_<first argument>.sql (spQns_ViewResult_1.sql).
 // Plain statements run one per text, their database-qualified names mapped
 // (see rewriteStatement).
 class EmbeddedServer : public db::Connection
