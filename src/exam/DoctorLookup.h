@@ -1,9 +1,6 @@
 #pragma once
 
 class QLineEdit;
-class QPushButton;
-class QString;
-class QWidget;
 
 namespace exam {
 
@@ -13,12 +10,5 @@ namespace exam {
 // trimmed) into nameBox. Nothing chosen leaves both boxes as they were.
 // Answers whether a doctor was chosen.
 bool lookUpDoctor(QLineEdit *codeBox, QLineEdit *nameBox);
-
-// A doctor row of a result-entry dialog, "<label> [code] [name] [...]": the
-// code box narrow, the name box wide, both locked (only the look-up and the
-// hand-overs write them). Creates the controls with the names given; the
-// dialog connects the button to its handler.
-QWidget *doctorRow(QWidget *parent, const QString &label, const char *codeName, const char *nameName,
-                   const char *buttonName, QLineEdit *&codeBox, QLineEdit *&nameBox, QPushButton *&button);
 
 } // namespace exam

@@ -286,8 +286,19 @@ QWidget *frmResultEntry::buildRemarksTab()
     frames->addWidget(fraRemarks, 1);
     layout->addLayout(frames, 1);
 
-    layout->addWidget(exam::doctorRow(tab, QStringLiteral("Medical Examiner"), "txtECode", "txtExaminer", "cmdExaminer",
-                                      txtECode, txtExaminer, cmdExaminer));
+    auto *examiner = new QHBoxLayout;
+    examiner->addWidget(new QLabel(QStringLiteral("Medical Examiner"), tab));
+    txtECode = makeControl<QLineEdit>(tab, "txtECode");
+    txtExaminer = makeControl<QLineEdit>(tab, "txtExaminer");
+    cmdExaminer = makeControl<QPushButton>(tab, "cmdExaminer", QStringLiteral("..."));
+    for (QLineEdit *box : {txtECode, txtExaminer})
+        box->setReadOnly(true);
+    txtECode->setFixedWidth(80);
+    cmdExaminer->setFixedWidth(28);
+    examiner->addWidget(txtECode);
+    examiner->addWidget(txtExaminer, 1);
+    examiner->addWidget(cmdExaminer);
+    layout->addLayout(examiner);
     return tab;
 }
 
