@@ -66,6 +66,19 @@ struct Procedure
 
 namespace {
 
+// A first argument that may name a procedure's variant file: a short code of
+// letters and digits, so that no value can reach another file.
+bool isVariantValue(const QString &value)
+{
+    if (value.isEmpty() || value.size() > 8)
+        return false;
+    for (const QChar c : value) {
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
 QHash<QString, NativeProcedure> &nativeProcedures()
 {
     static QHash<QString, NativeProcedure> registry;
@@ -552,6 +565,10 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
                                            const QStringList &arguments, const QList<bool> &nulls)
 {
     Procedure *procedure = findProcedure(database, name);
+    // A procedure whose columns depend on its first argument (a result kind,
+    // a list code) may be kept as one file per value, <name>_<value>.sql.
+    if (!procedure && !arguments.isEmpty() && isVariantValue(arguments.first()))
+        procedure = findProcedure(database, name + QLatin1Char('_') + arguments.first());
     const QString shown = (database.isEmpty() ? QString() : database + QStringLiteral("..")) + name;
     if (!procedure) {
         // A bare table or view name reads the whole table (of a database the server holds).

@@ -32,7 +32,9 @@ using NativeProcedure = std::function<db::Recordset(EmbeddedServer &server, cons
 //     AS
 //     SELECT ... WHERE x = @First;
 // A parameter marked OUTPUT is not passed; the body's last SELECT answers it
-// as a column of that name. Plain statements have Db..t and Db.dbo.t
+// as a column of that name. A procedure whose columns depend on its first
+// argument may be kept as one file per value instead: a call of <name> with
+// no <name>.sql runs <name>_<first argument>.sql (spQns_ViewResult_0.sql). Plain statements have Db..t and Db.dbo.t
 // rewritten to Db.t and run as they stand, one statement per text.
 class EmbeddedServer : public db::Connection
 {

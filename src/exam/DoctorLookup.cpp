@@ -8,22 +8,14 @@
 
 namespace exam {
 
-namespace {
-constexpr int DoctorKind = 1;
-}
-
-QString doctorDisplayName(const QString &lastName, const QString &firstName, const QString &middleName)
+bool lookUpDoctor(QLineEdit *codeBox, QLineEdit *nameBox)
 {
-    return vb::Trim(lastName) + QStringLiteral(", ") + vb::Trim(firstName) + QLatin1Char(' ') + vb::Trim(middleName);
-}
-
-bool lookUpDoctor(QLineEdit *code, QLineEdit *name)
-{
-    if (!Globals::CodeSearch || !Globals::CodeSearch->SearchListing(QString(), DoctorKind))
+    if (!Globals::CodeSearch->SearchListing(QString(), codesearch::clsCodeSearch::Doctor))
         return false;
     const auto &doctor = Globals::CodeSearch->DoctorRecord;
-    code->setText(vb::Trim(doctor.ResultCode));
-    name->setText(doctorDisplayName(doctor.LastName, doctor.FirstName, doctor.MiddleName));
+    codeBox->setText(vb::Trim(doctor.ResultCode));
+    nameBox->setText(vb::Trim(doctor.LastName) + QStringLiteral(", ") + vb::Trim(doctor.FirstName) + QLatin1Char(' ')
+                     + vb::Trim(doctor.MiddleName));
     return true;
 }
 

@@ -4,7 +4,8 @@
 #include "controls/Controls.h"
 #include "controls/DatePicker.h"
 #include "controls/MsgBox.h"
-#include "exam/FieldGrid.h"
+#include "db/Connection.h"
+#include "exam/SaveStatement.h"
 #include "exam/MedicalHistoryDialog.h"
 #include "exam/ResultEntryDialog.h"
 #include "globals/Globals.h"
@@ -24,44 +25,23 @@
 namespace exam {
 
 namespace {
-
 const QString MessageTitle = QStringLiteral("Message");
-
-QLineEdit *lockedBox(QLineEdit *box, int maxLength)
-{
-    box->setReadOnly(true);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    return box;
 }
 
-} // namespace
-
-ExamSheet::ExamSheet(SheetSetup setup) : ExamWindow(setup.name, setup.caption), m_setup(std::move(setup))
+ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
 {
+    setObjectName(QLatin1String(m_setup.name));
+    setWindowTitle(m_setup.caption);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    auto *main = new QVBoxLayout(this);
+    buildIdentity(this, true);
     auto *identity = new QHBoxLayout;
-    auto *names = new QGroupBox(QStringLiteral("Patient's Name"), this);
-    FieldGrid nameGrid(names);
-    txtSname = lockedBox(nameGrid.box(0, 0, "txtSname", QStringLiteral("Last Name "), 30), 30);
-    txtFname = lockedBox(nameGrid.box(1, 0, "txtFname", QStringLiteral("First Name  "), 30), 30);
-    txtMname = lockedBox(nameGrid.box(2, 0, "txtMname", QStringLiteral("Middle Name "), 30), 30);
-    identity->addWidget(names, 3);
-
-    auto *hospital = new QGroupBox(QStringLiteral("Hospital Information"), this);
-    FieldGrid hospitalGrid(hospital);
-    txtHospNo = lockedBox(hospitalGrid.box(0, 0, "txtHospNo", QStringLiteral("Hospital No."), 15), 15);
-    txtTransNo = lockedBox(hospitalGrid.box(1, 0, "txtTransNo", QStringLiteral("Transaction No.")), 0);
-    txtIDNum = lockedBox(hospitalGrid.box(0, 1, "txtIDNum", QStringLiteral("ID No."), 15), 15);
-    txtContNo = lockedBox(hospitalGrid.box(1, 1, "txtContNo", QStringLiteral("Control No.")), 0);
-    hospitalGrid.label(2, 0, QStringLiteral("Examination Date:"));
-    dtExamDate = platform::makeControl<platform::DatePicker>(hospital, "dtExamDate");
-    dtExamDate->setCustomFormat(QStringLiteral("MM/dd/yyyy"));
-    hospitalGrid.grid()->addWidget(dtExamDate, 2, 1);
-    identity->addWidget(hospital, 4);
-    mainLayout()->addLayout(identity);
+    identity->addWidget(fraName, 3);
+    identity->addWidget(fraHospital, 4);
+    main->addLayout(identity);
 
     m_body = new QVBoxLayout;
-    mainLayout()->addLayout(m_body);
+    main->addLayout(m_body);
 
     auto *buttons = new QHBoxLayout;
     if (m_setup.medicalHistory) {
@@ -78,11 +58,12 @@ ExamSheet::ExamSheet(SheetSetup setup) : ExamWindow(setup.name, setup.caption), 
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
-    mainLayout()->addLayout(buttons);
+    main->addLayout(buttons);
     connect(cmdNext, &QPushButton::clicked, this, &ExamSheet::cmdNext_Click);
     connect(cmdSave, &QPushButton::clicked, this, &ExamSheet::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ExamSheet::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ExamSheet::cmdCancel_Click);
+    fixSize();
 }
 
 void ExamSheet::cmdView_Click()
@@ -149,16 +130,17 @@ void ExamSheet::Form_Unload(bool &cancel)
     closingSteps();
 }
 
-QStringList ExamSheet::identityValues() const
+void ExamSheet::saveResult(const QString &procedure, const QStringList &values, const QList<int> &spacedBefore) const
 {
-    return {vb::Trim(txtHospNo->text()), vb::Trim(txtIDNum->text()), vb::Trim(txtContNo->text()),
-            vb::Trim(txtSname->text()), vb::Trim(txtFname->text()), vb::Trim(txtMname->text()),
-            Globals::ClientCompanyCode};
-}
-
-QString ExamSheet::examDateText() const
-{
-    return dtExamDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+    SaveStatement statement(procedure);
+    addIdentity(statement);
+    for (int i = 0; i < values.size(); ++i) {
+        if (spacedBefore.contains(i))
+            statement.afterBlank(values.at(i));
+        else
+            statement << values.at(i);
+    }
+    Globals::connection().execute(statement.text());
 }
 
 bool ExamSheet::resultEntryViewed()
@@ -168,23 +150,6 @@ bool ExamSheet::resultEntryViewed()
     platform::MsgBox(QStringLiteral("You must enter or view first result entry option to save complete data."),
                      platform::vbInformation, MessageTitle);
     return false;
-}
-
-bool ExamSheet::keysPresent()
-{
-    // A result is found again by its ID number and belongs to a hospital number:
-    // one saved without either could never be told from the next.
-    if (vb::Trim(txtIDNum->text()).isEmpty()) {
-        platform::MsgBox(QStringLiteral("The ID number is empty: the result cannot be saved."),
-                         platform::vbExclamation, MessageTitle);
-        return false;
-    }
-    if (vb::Trim(txtHospNo->text()).isEmpty()) {
-        platform::MsgBox(QStringLiteral("The hospital number is empty: the result cannot be saved."),
-                         platform::vbExclamation, MessageTitle);
-        return false;
-    }
-    return true;
 }
 
 bool ExamSheet::save()

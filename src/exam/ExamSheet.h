@@ -1,16 +1,15 @@
 #pragma once
 
-#include "exam/ExamWindow.h"
+#include "exam/ExamForm.h"
+#include "exam/ExamIdentity.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
-namespace platform { class DatePicker; }
 
 namespace exam {
 
@@ -44,25 +43,16 @@ struct SheetSetup
 template<class T> std::function<T &()> loaded();
 template<class T> std::function<void()> unloaded();
 
-// The examination sheet frame: the identity block, the sheet's own fields
-// (body), and the buttons "&View Medical History", "&Result Entry", "&Save",
+// The examination sheet frame: the identity block (ExamIdentity), the sheet's
+// own fields (body), and the buttons "&View Medical History", "&Result Entry", "&Save",
 // "Save and &Print" and "&Cancel". Save and print refuse until the result
 // entry has been opened (ResultEntryViewed); closing the sheet, however it
 // happens, clears the flag and unloads its result-entry dialog.
-class ExamSheet : public ExamWindow
+class ExamSheet : public ExamForm, public ExamIdentity
 {
     Q_OBJECT
 public:
     explicit ExamSheet(SheetSetup setup);
-
-    QLineEdit *txtSname;
-    QLineEdit *txtFname;
-    QLineEdit *txtMname;
-    QLineEdit *txtHospNo;
-    QLineEdit *txtTransNo;
-    QLineEdit *txtIDNum;
-    QLineEdit *txtContNo;
-    platform::DatePicker *dtExamDate;
 
     QPushButton *cmdView = nullptr; // only on sheets with a medical history
     QPushButton *cmdNext;
@@ -86,11 +76,10 @@ protected:
     // Writes the sheet's result; answers false when the save failed and was
     // already reported. A database error thrown here is reported by the frame.
     virtual bool SaveRecord() = 0;
-    // What a save statement of the sheet begins with: the trimmed hospital
-    // number, ID number, control number and names, then ClientCompanyCode as set.
-    QStringList identityValues() const;
-    // The examination date as the saves send it, "MM/dd/yyyy".
-    QString examDateText() const;
+    // Runs "QUINSET..<procedure> " with the six identity values, then values
+    // (the sheet's own, trimmed or coded as it sends them); a value whose
+    // index in values is in spacedBefore follows "', '" instead of "','".
+    void saveResult(const QString &procedure, const QStringList &values, const QList<int> &spacedBefore) const;
 
     // Steps of the sheet's own when it closes (after the frame's).
     virtual void closingSteps() {}
@@ -101,7 +90,6 @@ private:
     bool resultEntryViewed();
     // Checks the keys, runs SaveRecord, reports a failure; true when saved.
     bool save();
-    bool keysPresent();
 
     SheetSetup m_setup;
     QVBoxLayout *m_body;

@@ -3,7 +3,10 @@
 #include "controls/Controls.h"
 #include "controls/MsgBox.h"
 #include "db/Recordset.h"
-#include "exam/ExamStatements.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "exam/SaveStatement.h"
+#include "globals/Globals.h"
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
 
@@ -21,8 +24,12 @@ const QString MessageTitle = QStringLiteral("Message");
 
 MedicalHistoryDialog::MedicalHistoryDialog(const char *name, const QString &caption, const QString &kind,
                                            const QString &saveProcedure)
-    : ExamWindow(name, caption), m_kind(kind), m_saveProcedure(saveProcedure)
+    : m_kind(kind), m_saveProcedure(saveProcedure)
 {
+    setObjectName(QLatin1String(name));
+    setWindowTitle(caption);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    auto *main = new QVBoxLayout(this);
     txtHospNum = platform::makeControl<QLineEdit>(this, "txtHospNum");
     txtSname = platform::makeControl<QLineEdit>(this, "txtSname");
     txtFname = platform::makeControl<QLineEdit>(this, "txtFname");
@@ -35,7 +42,7 @@ MedicalHistoryDialog::MedicalHistoryDialog(const char *name, const QString &capt
         box->setVisible(false);
 
     m_body = new QVBoxLayout;
-    mainLayout()->addLayout(m_body);
+    main->addLayout(m_body);
 
     auto *buttons = new QHBoxLayout;
     cmdSave = platform::makeControl<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
@@ -43,8 +50,9 @@ MedicalHistoryDialog::MedicalHistoryDialog(const char *name, const QString &capt
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdCancel);
-    mainLayout()->addLayout(buttons);
+    main->addLayout(buttons);
     setCancelButton(cmdCancel);
+    fixSize();
     connect(cmdSave, &QPushButton::clicked, this, &MedicalHistoryDialog::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &MedicalHistoryDialog::cmdCancel_Click);
 }
@@ -65,7 +73,8 @@ void MedicalHistoryDialog::cmdCancel_Click()
 void MedicalHistoryDialog::loadHistory()
 {
     try {
-        const db::Recordset row = searchMedicalHistory(m_kind, vb::Trim(txtHospNum->text()));
+        const db::Recordset row = Globals::connection().open(
+            db::statement(QStringLiteral("QUINSET..spQns_SearchMedicalHistory %1,%2"), m_kind, vb::Trim(txtHospNum->text())));
         if (!row.eof())
             fillFrom(row);
     } catch (const platform::Error &e) {
@@ -81,11 +90,12 @@ bool MedicalHistoryDialog::saveHistory()
                          platform::vbExclamation, MessageTitle);
         return false;
     }
-    QStringList values{vb::Trim(txtHospNum->text()), vb::Trim(txtSname->text()), vb::Trim(txtFname->text()),
-                       vb::Trim(txtMname->text())};
-    values << answerValues();
+    SaveStatement statement(m_saveProcedure);
+    statement.trimmed(txtHospNum->text()).trimmed(txtSname->text()).trimmed(txtFname->text()).trimmed(txtMname->text());
+    for (const QString &value : answerValues())
+        statement << value;
     try {
-        execute(saveStatement(m_saveProcedure, values));
+        Globals::connection().execute(statement.text());
     } catch (const platform::Error &e) {
         platform::MsgBox(e.description(), platform::vbCritical, MessageTitle);
         return false;
@@ -95,7 +105,7 @@ bool MedicalHistoryDialog::saveHistory()
 
 void MedicalHistoryDialog::showEvent(QShowEvent *event)
 {
-    ExamWindow::showEvent(event);
+    ExamForm::showEvent(event);
     if (!event->spontaneous())
         loadHistory();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam/ExamWindow.h"
+#include "exam/ExamForm.h"
 
 #include <QStringList>
 
@@ -15,7 +15,7 @@ namespace exam {
 // hidden boxes (txtHospNum, the key, and the three names); each showing reads
 // the stored history of the dialog's kind by hospital number, "&Save" writes
 // the whole history and closes, "&Cancel" closes without writing.
-class MedicalHistoryDialog : public ExamWindow
+class MedicalHistoryDialog : public ExamForm
 {
     Q_OBJECT
 public:

@@ -16,18 +16,21 @@
 namespace exam {
 
 ResultEntryDialog::ResultEntryDialog(const char *name, const QString &caption, const QString &heading)
-    : ExamWindow(name, caption)
 {
+    setObjectName(QLatin1String(name));
+    setWindowTitle(caption);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    auto *main = new QVBoxLayout(this);
     if (!heading.isEmpty()) {
         lblHeading = platform::makeControl<QLabel>(this, "lblHeading", heading);
         QFont font(QStringLiteral("Courier New"), 14);
         font.setBold(true);
         lblHeading->setFont(font);
         lblHeading->setAlignment(Qt::AlignCenter);
-        mainLayout()->addWidget(lblHeading);
+        main->addWidget(lblHeading);
     }
     m_body = new QVBoxLayout;
-    mainLayout()->addLayout(m_body);
+    main->addLayout(m_body);
 
     auto *examiners = new QWidget(this);
     FieldGrid grid(examiners);
@@ -47,7 +50,7 @@ ResultEntryDialog::ResultEntryDialog(const char *name, const QString &caption, c
     txtDeptHead->setMinimumWidth(280);
     for (QPushButton *look : {cmdExaminer, cmdDeptHead})
         look->setFixedWidth(28);
-    mainLayout()->addWidget(examiners);
+    main->addWidget(examiners);
 
     auto *buttons = new QHBoxLayout;
     cmdOK = platform::makeControl<QPushButton>(this, "cmdOK", QStringLiteral("&Ok"));
@@ -55,8 +58,10 @@ ResultEntryDialog::ResultEntryDialog(const char *name, const QString &caption, c
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
-    mainLayout()->addLayout(buttons);
+    main->addLayout(buttons);
     setCancelButton(cmdCancel);
+
+    fixSize();
 
     connect(cmdOK, &QPushButton::clicked, this, &ResultEntryDialog::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ResultEntryDialog::cmdCancel_Click);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam/ExamWindow.h"
+#include "exam/ExamForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,7 @@ namespace exam {
 // filled by their doctor look-ups, and "&Ok" and "&Cancel", which only hide
 // the dialog: its sheet reads the entries when it saves and unloads it when
 // the sheet closes.
-class ResultEntryDialog : public ExamWindow
+class ResultEntryDialog : public ExamForm
 {
     Q_OBJECT
 public:

@@ -1,5 +1,5 @@
--- A saved result by its kind and ID number, with the names of its medical
--- examiner and department head ("Last, First Middle") for the printed forms.
+-- A saved Dorvel result (kind 1) by its ID number, with the names of its
+-- medical examiner and department head ("Last, First Middle") for the printed form.
 @Kind varchar(1),
 @IDNum varchar(15)
 AS

@@ -1,23 +1,24 @@
-#include "exam/ExamWindow.h"
+#include "exam/ExamForm.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace exam {
 
-ExamWindow::ExamWindow(const char *name, const QString &caption)
+ExamForm::ExamForm(QWidget *parent) : platform::Form(parent)
 {
-    setObjectName(QLatin1String(name));
-    setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFont(QFont(QStringLiteral("Arial"), 8));
-    m_main = new QVBoxLayout(this);
-    m_main->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void ExamWindow::showEvent(QShowEvent *event)
+void ExamForm::fixSize()
+{
+    if (QLayout *layout = this->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ExamForm::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
