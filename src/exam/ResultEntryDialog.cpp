@@ -46,6 +46,7 @@ ResultEntryDialog::ResultEntryDialog(const char *name, const QString &caption, c
     for (QLineEdit *box : {txtECode, txtExaminer, txtHCode, txtDeptHead})
         box->setReadOnly(true);
     txtECode->setFixedWidth(80);
+    txtHCode->setFixedWidth(80);
     txtExaminer->setMinimumWidth(280);
     txtDeptHead->setMinimumWidth(280);
     for (QPushButton *look : {cmdExaminer, cmdDeptHead})

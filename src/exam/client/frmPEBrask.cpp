@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <tuple>
 
 namespace {
 
@@ -108,23 +109,34 @@ frmPEBrask::frmPEBrask()
     txtBP = v.box(0, 2, "txtBP", QStringLiteral("Blood Pressure :"), 7);
     txtResp = v.box(1, 0, "txtResp", QStringLiteral("Respiration :"), 6);
     txtPulse = v.box(1, 1, "txtPulse", QStringLiteral("Pulse Rate min. :"), 6);
+    // Each test on one line: a RIGHT and a LEFT box, uncorrected then corrected for vision.
+    const auto rightLeft = [&v](int row, int column, const QByteArray &stem) {
+        auto *pair = new QHBoxLayout;
+        auto *right = platform::makeControl<QLineEdit>(v.container(), (stem + "R").constData());
+        auto *left = platform::makeControl<QLineEdit>(v.container(), (stem + "L").constData());
+        pair->addWidget(new QLabel(QStringLiteral("RIGHT"), v.container()));
+        pair->addWidget(right);
+        pair->addWidget(new QLabel(QStringLiteral("LEFT"), v.container()));
+        pair->addWidget(left);
+        for (QLineEdit *box : {right, left}) {
+            box->setMaxLength(6);
+            box->setFixedWidth(56);
+        }
+        v.grid()->addLayout(pair, row, column, 1, 2);
+        return std::pair{right, left};
+    };
     v.label(2, 0, QStringLiteral("Hearing Acuity :"));
-    txtHearR = v.box(2, 1, "txtHearR", QStringLiteral("RIGHT"), 6);
-    txtHearL = v.box(2, 2, "txtHearL", QStringLiteral("LEFT"), 6);
+    std::tie(txtHearR, txtHearL) = rightLeft(2, 1, "txtHear");
     v.label(3, 0, QStringLiteral("Far Vision :"));
-    v.label(3, 1, QStringLiteral("Uncorrected"));
-    txtUFarR = v.box(4, 1, "txtUFarR", QStringLiteral("RIGHT"), 6);
-    txtUFarL = v.box(4, 2, "txtUFarL", QStringLiteral("LEFT"), 6);
-    v.label(5, 1, QStringLiteral("Corrected"));
-    txtCFarR = v.box(6, 1, "txtCFarR", QStringLiteral("RIGHT"), 6);
-    txtCFarL = v.box(6, 2, "txtCFarL", QStringLiteral("LEFT"), 6);
-    v.label(7, 0, QStringLiteral("Near Vision :"));
-    v.label(7, 1, QStringLiteral("Uncorrected"));
-    txtUNearR = v.box(8, 1, "txtUNearR", QStringLiteral("RIGHT"), 6);
-    txtUNearL = v.box(8, 2, "txtUNearL", QStringLiteral("LEFT"), 6);
-    v.label(9, 1, QStringLiteral("Corrected"));
-    txtCNearR = v.box(10, 1, "txtCNearR", QStringLiteral("RIGHT"), 6);
-    txtCNearL = v.box(10, 2, "txtCNearL", QStringLiteral("LEFT"), 6);
+    v.label(4, 0, QStringLiteral("Near Vision :"));
+    for (int row : {3, 4}) {
+        v.label(row, 1, QStringLiteral("Uncorrected"));
+        v.label(row, 4, QStringLiteral("Corrected"));
+    }
+    std::tie(txtUFarR, txtUFarL) = rightLeft(3, 2, "txtUFar");
+    std::tie(txtCFarR, txtCFarL) = rightLeft(3, 5, "txtCFar");
+    std::tie(txtUNearR, txtUNearL) = rightLeft(4, 2, "txtUNear");
+    std::tie(txtCNearR, txtCNearL) = rightLeft(4, 5, "txtCNear");
     lower->addWidget(vital, 3);
 
     auto *blood = new QWidget(this);
