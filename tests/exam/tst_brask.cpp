@@ -1,6 +1,7 @@
 #include "tst_clientsheet_support.h"
 
 #include "db/Connection.h"
+#include "exam/AnswerCodes.h"
 #include "exam/ResultRow.h"
 #include "exam/client/frmExamBrask.h"
 #include "exam/client/frmPEBrask.h"
@@ -189,6 +190,8 @@ private slots:
     void rhBoxesExcludeEachOther();
     void remarksEnlargeAndShrink();
     void printedFormShowsAnswersAsWords();
+    void storedCodesChooseOnlyOnExactMatch_data();
+    void storedCodesChooseOnlyOnExactMatch();
 };
 
 void TestBrask::saveSendsEveryValueInOrder()
@@ -353,6 +356,50 @@ void TestBrask::printedFormShowsAnswersAsWords()
           QStringLiteral("Fit to work, with the following limitations."), QStringLiteral("REVIEW IN ONE YEAR"),
           QStringLiteral("DELA CRUZ, JOSE MANALO"), QStringLiteral("SANTOS, MARIA ELENA REYES")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+}
+
+void TestBrask::storedCodesChooseOnlyOnExactMatch_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("yes/no Y") << "yesno" << "Y" << 1 << 0;
+    QTest::newRow("yes/no lower y") << "yesno" << "y" << 0 << 1;
+    QTest::newRow("yes/no Y with a blank") << "yesno" << "Y " << 0 << 1;
+    QTest::newRow("yes/no null") << "yesno" << QString() << 0 << 1;
+    QTest::newRow("three-state N") << "three" << "N" << 0 << 1;
+    QTest::newRow("three-state lower y clears") << "three" << "y" << 0 << -1;
+    QTest::newRow("three-state empty clears") << "three" << "" << 1 << -1;
+    QTest::newRow("blood group AB") << "blood" << "AB" << -1 << 2;
+    QTest::newRow("blood group lower ab clears") << "blood" << "ab" << 3 << -1;
+    QTest::newRow("assessment C") << "assessment" << "C" << 0 << 2;
+    QTest::newRow("assessment other keeps the choice") << "assessment" << "E" << 0 << 0;
+}
+
+void TestBrask::storedCodesChooseOnlyOnExactMatch()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, stored);
+    QFETCH(int, before);
+    QFETCH(int, chosen);
+    const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    const QStringList groups{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("AB"), QStringLiteral("O")};
+    QWidget frame;
+    platform::ControlArray<QRadioButton> options(QStringLiteral("optTest"));
+    const int count = rule == QLatin1String("yesno") || rule == QLatin1String("three") ? 2 : 4;
+    for (int i = 0; i < count; ++i)
+        options.add(&frame, QString::number(i));
+    options.setChecked(before);
+    if (rule == QLatin1String("yesno"))
+        exam::setYesNo(options, stored);
+    else if (rule == QLatin1String("three"))
+        exam::setThreeState(options, stored);
+    else if (rule == QLatin1String("blood"))
+        exam::setChoice(options, groups, stored, true);
+    else
+        exam::setChoice(options, letters, stored, false);
+    QCOMPARE(options.checkedIndex(), chosen);
 }
 
 VELMORA_TEST_MAIN(TestBrask)
