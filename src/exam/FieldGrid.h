@@ -34,9 +34,31 @@ public:
     QGridLayout *grid() const { return m_grid; }
     QWidget *container() const { return m_container; }
 
+    // A question of a window's table: its caption at column, its "Yes"/"No"
+    // pair ("Yes" chosen) and its box of boxLength characters beside it.
+    template<class Window, class Item>
+    void answered(Window *window, const Item &item, int row, int column, int boxLength)
+    {
+        label(row, column, QLatin1String(item.caption));
+        window->*item.options = options(row, column + 1, item.optionsName, {QStringLiteral("Yes"), QStringLiteral("No")}, 0);
+        window->*item.box = bareBox(row, column + 2, item.boxName, boxLength);
+    }
+
 private:
     QWidget *m_container;
     QGridLayout *m_grid;
+};
+
+// A question that a window answers with a "Yes"/"No" pair and explains in a
+// box, as the window's table of questions lists it.
+template<class Window>
+struct AnsweredItem
+{
+    const char *caption;
+    platform::ControlArray<QRadioButton> *Window::*options;
+    const char *optionsName;
+    QLineEdit *Window::*box;
+    const char *boxName;
 };
 
 } // namespace exam

@@ -18,14 +18,7 @@
 
 namespace {
 
-struct ResultRow
-{
-    const char *caption;
-    frmExamBrask::Options *frmExamBrask::*options;
-    const char *optionsName;
-    QLineEdit *frmExamBrask::*result;
-    const char *resultName;
-};
+using ResultRow = exam::AnsweredItem<frmExamBrask>;
 
 const ResultRow ResultRows[] = {
     {"Chest X-Ray", &frmExamBrask::optChest, "optChest", &frmExamBrask::txtChest, "txtChest"},
@@ -66,12 +59,9 @@ frmExamBrask::frmExamBrask()
     r.label(0, 2, QStringLiteral("Result"));
     int gridRow = 1;
     for (const ResultRow &row : ResultRows) {
-        r.label(gridRow, 0, QLatin1String(row.caption));
-        Options *options = r.options(gridRow, 1, row.optionsName, {QStringLiteral("Yes"), QStringLiteral("No")}, 0);
-        exam::clearOnDoubleClick(*options);
-        this->*row.options = options;
-        this->*row.result = r.bareBox(gridRow, 2, row.resultName, 60);
-        (this->*row.result)->setMinimumWidth(300);
+        r.answered(this, row, gridRow, 0, 60);
+        exam::clearOnDoubleClick(*(this->*row.options));
+        (this->*row.box)->setMinimumWidth(300);
         ++gridRow;
     }
     body()->addWidget(rows);
@@ -135,7 +125,7 @@ QStringList frmExamBrask::ResultValues() const
 {
     QStringList values;
     for (const ResultRow &row : ResultRows)
-        values << exam::threeStateFlag(*(this->*row.options)) << vb::Trim((this->*row.result)->text());
+        values << exam::threeStateFlag(*(this->*row.options)) << vb::Trim((this->*row.box)->text());
     for (const QLineEdit *box : {txtSugar, txtCholesterol, txtUrea, txtCR, txtAlkaline, txtSGPT, txtSGOT, txtUrineAnal})
         values << vb::Trim(box->text());
     values << exam::choiceCode(*optReco, Assessments);

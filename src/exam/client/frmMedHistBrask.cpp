@@ -14,36 +14,35 @@
 
 namespace {
 
+// An item of the form and the stored columns of its answer and description.
 struct HistoryItem
 {
-    const char *caption;
-    frmMedHistBrask::Options *frmMedHistBrask::*options;
-    const char *optionsName;
-    QLineEdit *frmMedHistBrask::*description;
-    const char *descriptionName;
+    exam::AnsweredItem<frmMedHistBrask> item;
     const char *answerColumn;
     const char *descriptionColumn;
 };
 
 const HistoryItem Items[] = {
-    {"Eyes", &frmMedHistBrask::optEyes, "optEyes", &frmMedHistBrask::txtEyes, "txtEyes", "Eyes", "EyesDesc"},
-    {"Ears, Nose, Throat", &frmMedHistBrask::optEars, "optEars", &frmMedHistBrask::txtEars, "txtEars", "ENT", "ENTDesc"},
-    {"Respiratory", &frmMedHistBrask::optResp, "optResp", &frmMedHistBrask::txtRespiratory, "txtRespiratory",
+    {{"Eyes", &frmMedHistBrask::optEyes, "optEyes", &frmMedHistBrask::txtEyes, "txtEyes"},
+     "Eyes", "EyesDesc"},
+    {{"Ears, Nose, Throat", &frmMedHistBrask::optEars, "optEars", &frmMedHistBrask::txtEars, "txtEars"},
+     "ENT", "ENTDesc"},
+    {{"Respiratory", &frmMedHistBrask::optResp, "optResp", &frmMedHistBrask::txtRespiratory, "txtRespiratory"},
      "Respiratory", "RespiratoryDesc"},
-    {"Cardiovascular", &frmMedHistBrask::optCardio, "optCardio", &frmMedHistBrask::txtCardio, "txtCardio",
+    {{"Cardiovascular", &frmMedHistBrask::optCardio, "optCardio", &frmMedHistBrask::txtCardio, "txtCardio"},
      "Cardiovascular", "CardioDesc"},
-    {"Gastro-Intestinal", &frmMedHistBrask::optGastro, "optGastro", &frmMedHistBrask::txtGastro, "txtGastro", "Gastro",
-     "GastroDesc"},
-    {"Genito-Urinary", &frmMedHistBrask::optGenito, "optGenito", &frmMedHistBrask::txtGenito, "txtGenito", "Genito",
-     "GenitoDesc"},
-    {"Musculo-Skeletal", &frmMedHistBrask::optMusculo, "optMusculo", &frmMedHistBrask::txtMusculo, "txtMusculo",
+    {{"Gastro-Intestinal", &frmMedHistBrask::optGastro, "optGastro", &frmMedHistBrask::txtGastro, "txtGastro"},
+     "Gastro", "GastroDesc"},
+    {{"Genito-Urinary", &frmMedHistBrask::optGenito, "optGenito", &frmMedHistBrask::txtGenito, "txtGenito"},
+     "Genito", "GenitoDesc"},
+    {{"Musculo-Skeletal", &frmMedHistBrask::optMusculo, "optMusculo", &frmMedHistBrask::txtMusculo, "txtMusculo"},
      "Musculo", "MusculoDesc"},
-    {"Nervous System", &frmMedHistBrask::optNervous, "optNervous", &frmMedHistBrask::txtNervous, "txtNervous",
+    {{"Nervous System", &frmMedHistBrask::optNervous, "optNervous", &frmMedHistBrask::txtNervous, "txtNervous"},
      "Nervous", "NervousDesc"},
-    {"Skin and Allergies", &frmMedHistBrask::optSkin, "optSkin", &frmMedHistBrask::txtSkin, "txtSkin", "Allergies",
-     "AllergiesDesc"},
-    {"Endocrine", &frmMedHistBrask::optEndo, "optEndo", &frmMedHistBrask::txtEndocrine, "txtEndocrine", "Endocrine",
-     "EndorineDesc"},
+    {{"Skin and Allergies", &frmMedHistBrask::optSkin, "optSkin", &frmMedHistBrask::txtSkin, "txtSkin"},
+     "Allergies", "AllergiesDesc"},
+    {{"Endocrine", &frmMedHistBrask::optEndo, "optEndo", &frmMedHistBrask::txtEndocrine, "txtEndocrine"},
+     "Endocrine", "EndorineDesc"},
 };
 
 } // namespace
@@ -67,11 +66,9 @@ frmMedHistBrask::frmMedHistBrask()
     grid.label(0, 1, QStringLiteral("Normal"));
     grid.label(0, 2, QStringLiteral("If Abnormal - Describe"));
     int row = 1;
-    for (const HistoryItem &item : Items) {
-        grid.label(row, 0, QLatin1String(item.caption));
-        this->*item.options = grid.options(row, 1, item.optionsName, {QStringLiteral("Yes"), QStringLiteral("No")}, 0);
-        this->*item.description = grid.bareBox(row, 2, item.descriptionName, 30);
-        (this->*item.description)->setMinimumWidth(260);
+    for (const HistoryItem &entry : Items) {
+        grid.answered(this, entry.item, row, 0, 30);
+        (this->*entry.item.box)->setMinimumWidth(260);
         ++row;
     }
     body()->addWidget(items);
@@ -79,18 +76,18 @@ frmMedHistBrask::frmMedHistBrask()
 
 void frmMedHistBrask::fillFrom(const db::Recordset &row)
 {
-    for (const HistoryItem &item : Items)
-        exam::setYesNo(*(this->*item.options), row.text(QLatin1String(item.answerColumn)));
-    for (const HistoryItem &item : Items)
-        (this->*item.description)->setText(row.text(QLatin1String(item.descriptionColumn)));
+    for (const HistoryItem &entry : Items)
+        exam::setYesNo(*(this->*entry.item.options), row.text(QLatin1String(entry.answerColumn)));
+    for (const HistoryItem &entry : Items)
+        (this->*entry.item.box)->setText(row.text(QLatin1String(entry.descriptionColumn)));
 }
 
 QStringList frmMedHistBrask::answerValues() const
 {
     QStringList values;
-    for (const HistoryItem &item : Items)
-        values << exam::yesNoFlag(*(this->*item.options));
-    for (const HistoryItem &item : Items)
-        values << vb::Trim((this->*item.description)->text());
+    for (const HistoryItem &entry : Items)
+        values << exam::yesNoFlag(*(this->*entry.item.options));
+    for (const HistoryItem &entry : Items)
+        values << vb::Trim((this->*entry.item.box)->text());
     return values;
 }

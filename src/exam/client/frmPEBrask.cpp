@@ -22,14 +22,7 @@ namespace {
 const QStringList YesNo{QStringLiteral("Yes"), QStringLiteral("No")};
 const QStringList BloodGroups{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("AB"), QStringLiteral("O")};
 
-struct PhysicalRow
-{
-    const char *caption;
-    frmPEBrask::Options *frmPEBrask::*options;
-    const char *optionsName;
-    QLineEdit *frmPEBrask::*finding;
-    const char *findingName;
-};
+using PhysicalRow = exam::AnsweredItem<frmPEBrask>;
 
 // In the order of the paper form and of the save: the left column, then the right.
 const PhysicalRow PhysicalRows[] = {
@@ -89,9 +82,7 @@ frmPEBrask::frmPEBrask()
     for (const PhysicalRow &row : PhysicalRows) {
         const int gridRow = 1 + (index < LeftColumnRows ? index : index - LeftColumnRows);
         const int column = index < LeftColumnRows ? 0 : 3;
-        p.label(gridRow, column, QLatin1String(row.caption));
-        this->*row.options = p.options(gridRow, column + 1, row.optionsName, YesNo, 0);
-        this->*row.finding = p.bareBox(gridRow, column + 2, row.findingName, 60);
+        p.answered(this, row, gridRow, column, 60);
         ++index;
     }
     body()->addWidget(physical);
@@ -174,7 +165,7 @@ QStringList frmPEBrask::SaveValues() const
            << trimmed(txtYears) << exam::yesNoFlag(*optDrink) << trimmed(txtMedicine) << trimmed(txtSports)
            << trimmed(txtLMP);
     for (const PhysicalRow &row : PhysicalRows)
-        values << exam::yesNoFlag(*(this->*row.options)) << trimmed(this->*row.finding);
+        values << exam::yesNoFlag(*(this->*row.options)) << trimmed(this->*row.box);
     for (const QLineEdit *box : {txtHt, txtWt, txtBP, txtResp, txtPulse, txtHearR, txtHearL, txtUFarR, txtUFarL,
                                  txtCFarR, txtCFarL, txtUNearR, txtUNearL, txtCNearR, txtCNearL})
         values << trimmed(box);
