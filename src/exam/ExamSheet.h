@@ -48,6 +48,13 @@ template<class T> std::function<void()> unloaded();
 // "Save and &Print" and "&Cancel". Save and print refuse until the result
 // entry has been opened (ResultEntryViewed); closing the sheet, however it
 // happens, clears the flag and unloads its result-entry dialog.
+//
+// A sheet is a configuration of it:
+//   frmPEDorvel::frmPEDorvel()
+//       : ExamSheet({"frmPEDorvel", caption, "1", {{"\\DorvelForm.rpt", "Report Generation"}},
+//                    exam::loaded<frmExamDorvel>(), exam::unloaded<frmExamDorvel>(), {}, false})
+// lays out its own fields in body(), and writes its SaveRecord with saveResult.
+// A sheet with a key of a saved result clears it in closingSteps.
 class ExamSheet : public ExamForm, public ExamIdentity
 {
     Q_OBJECT
