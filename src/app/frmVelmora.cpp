@@ -11,6 +11,7 @@
 #include "login/clsCurrentUser.h"
 #include "reports/frmReportDate.h"
 #include "reports/frmReportDateRange.h"
+#include "search/frmSearcher.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -240,17 +241,24 @@ void showReportDialog(const QString &reportType)
     dialog.showModal();
 }
 
+// The search window in the mode a command chose.
+void showSearcher(const QString &key)
+{
+    Globals::SearchModeKey = key;
+    Forms::instance<frmSearcher>().showModal();
+}
+
 } // namespace
 
 // Commands whose window is not part of this program yet set their mode and
 // client and open nothing.
 void frmVelmora::mnuOutPatientRegister_Click() {}
-void frmVelmora::mnuPERegister_Click() { Globals::SearchModeKey = QStringLiteral("SearchPatient"); }
+void frmVelmora::mnuPERegister_Click() { showSearcher(QStringLiteral("SearchPatient")); }
 void frmVelmora::mnuPostCharge_Click() {}
 void frmVelmora::mnuCancellation_Click() {}
-void frmVelmora::mnuOPRequest_Click() { Globals::SearchModeKey = QStringLiteral("SearchOutPatient"); }
-void frmVelmora::mnuOPConsult_Click() { Globals::SearchModeKey = QStringLiteral("SearchOutConsultation"); }
-void frmVelmora::mnuAnnualPE_Click() { Globals::SearchModeKey = QStringLiteral("SearchRequest"); }
+void frmVelmora::mnuOPRequest_Click() { showSearcher(QStringLiteral("SearchOutPatient")); }
+void frmVelmora::mnuOPConsult_Click() { showSearcher(QStringLiteral("SearchOutConsultation")); }
+void frmVelmora::mnuAnnualPE_Click() { showSearcher(QStringLiteral("SearchRequest")); }
 
 void frmVelmora::setClientMode(const QString &key, const QString &client)
 {
@@ -262,7 +270,7 @@ void frmVelmora::mnuDorvel_Click() { setClientMode(QStringLiteral("Dorvel"), QSt
 void frmVelmora::mnuKVN_Click() { setClientMode(QStringLiteral("KVN"), QString()); }
 void frmVelmora::mnuSelvan_Click() { setClientMode(QStringLiteral("Selvan"), QStringLiteral("SELV")); }
 void frmVelmora::mnuBrask_Click() { setClientMode(QStringLiteral("Brask"), QStringLiteral("P19")); }
-void frmVelmora::mnuTaiwan_Click() { Globals::SearchModeKey = QStringLiteral("Taiwan"); }
+void frmVelmora::mnuTaiwan_Click() { showSearcher(QStringLiteral("Taiwan")); }
 void frmVelmora::mnuOtherCountry_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("Other")); }
 
 void frmVelmora::mnuUpdate_Click() { Globals::SearchModeKey = QStringLiteral("SearchResult"); }

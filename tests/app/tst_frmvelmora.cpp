@@ -366,17 +366,17 @@ void TestFrmVelmora::commandsSetModeThenShowWindow_data()
     const QString none;
 
     QTest::newRow("register") << "mnuOutPatientRegister" << none << unchanged << unchanged << none;
-    QTest::newRow("post package") << "mnuPERegister" << none << "SearchPatient" << unchanged << none;
+    QTest::newRow("post package") << "mnuPERegister" << "frmSearcher" << "SearchPatient" << unchanged << none;
     QTest::newRow("additional charges") << "mnuPostCharge" << none << unchanged << unchanged << none;
     QTest::newRow("cancellation") << "mnuCancellation" << none << unchanged << unchanged << none;
-    QTest::newRow("out-patient request") << "mnuOPRequest" << none << "SearchOutPatient" << unchanged << none;
-    QTest::newRow("consultation") << "mnuOPConsult" << none << "SearchOutConsultation" << unchanged << none;
-    QTest::newRow("result entry") << "mnuAnnualPE" << none << "SearchRequest" << unchanged << none;
+    QTest::newRow("out-patient request") << "mnuOPRequest" << "frmSearcher" << "SearchOutPatient" << unchanged << none;
+    QTest::newRow("consultation") << "mnuOPConsult" << "frmSearcher" << "SearchOutConsultation" << unchanged << none;
+    QTest::newRow("result entry") << "mnuAnnualPE" << "frmSearcher" << "SearchRequest" << unchanged << none;
     QTest::newRow("dorvel") << "mnuDorvel" << none << "Dorvel" << "C2" << none;
     QTest::newRow("zelta") << "mnuKVN" << none << "KVN" << "" << none;
     QTest::newRow("selvan") << "mnuSelvan" << none << "Selvan" << "SELV" << none;
     QTest::newRow("brask") << "mnuBrask" << none << "Brask" << "P19" << none;
-    QTest::newRow("taiwan") << "mnuTaiwan" << none << "Taiwan" << unchanged << none;
+    QTest::newRow("taiwan") << "mnuTaiwan" << "frmSearcher" << "Taiwan" << unchanged << none;
     QTest::newRow("other country") << "mnuOtherCountry" << none << "OtherCountry" << "Other" << none;
     QTest::newRow("result inquiry") << "mnuUpdate" << none << "SearchResult" << unchanged << none;
     QTest::newRow("dorvel result") << "mnuDorvelResult" << none << "Dorvel" << "C2" << none;
@@ -439,6 +439,7 @@ void TestFrmVelmora::commandWithoutKeyKeepsTheModeKey()
 {
     Fixture fx;
     frmVelmora main;
+    testsupport::whenModal([](QWidget *shown) { shown->close(); });
     main.mnuPERegister->trigger();
     main.mnuPostCharge->trigger();
     QCOMPARE(Globals::SearchModeKey, QStringLiteral("SearchPatient"));
@@ -449,8 +450,8 @@ void TestFrmVelmora::windowNotYetBuiltShowsNothing()
     Fixture fx;
     QPointer<frmVelmora> window = app::StartUp(loggedIn(fx));
     const QStringList before = visibleTopLevels();
-    for (QAction *action : {window->mnuOutPatientRegister, window->mnuPERegister, window->mnuPostCharge,
-                            window->mnuCancellation, window->mnuAnnualPE, window->mnuUpdate})
+    for (QAction *action : {window->mnuOutPatientRegister, window->mnuPostCharge, window->mnuCancellation,
+                            window->mnuUpdate})
         action->trigger();
     testsupport::settle();
     QCOMPARE(visibleTopLevels(), before);
