@@ -23,9 +23,11 @@ install_missing() {
   fi
 }
 
+# configure_and_build [target]: everything, or only the named target.
 configure_and_build() {
-  local launcher=()
+  local launcher=() target=()
+  [ $# -gt 0 ] && target=(--target "$1")
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
-  cmake --build "$build" --parallel
+  cmake --build "$build" --parallel "${target[@]}"
 }

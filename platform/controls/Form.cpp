@@ -69,7 +69,7 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::reject()
 {
-    // Esc presses the window's Cancel button, as designed; it never closes silently.
+    // Esc presses the window's Cancel button; a window without one never closes silently.
     if (m_cancelButton && m_cancelButton->isEnabled())
         m_cancelButton->click();
 }

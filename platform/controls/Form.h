@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// A window of the system. The constructor builds the controls as designed;
+// A window of the system. The constructor builds its controls;
 // Enter presses only the button that has the focus or one made the default
 // (setDefault), never a button the dialog would pick by itself.
 // Form_Load runs once per load, before the window is first shown or a caller

@@ -1,5 +1,6 @@
 #include "login/LoginSettings.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -63,6 +64,11 @@ QString LoginSettings::serverOf(const QString &connectionText)
     const QString server = itemOf(connectionText, {QStringLiteral("SERVER"), QStringLiteral("Address"),
                                                    QStringLiteral("Servername")});
     return server.isEmpty() ? itemOf(connectionText, {QStringLiteral("DSN")}) : server;
+}
+
+bool LoginSettings::isDefaultFolder() const
+{
+    return QDir(m_folder).absolutePath() == QDir(defaultFolder()).absolutePath();
 }
 
 QString LoginSettings::defaultFolder()

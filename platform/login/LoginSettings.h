@@ -27,6 +27,7 @@ public:
     static QString serverOf(const QString &connectionText);
 
     static QString defaultFolder();
+    bool isDefaultFolder() const;
 
 private:
     Location m_location = Location::Embedded;

@@ -10,6 +10,7 @@
 #include "login/frmLogin.h"
 #include "server/EmbeddedServer.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QUuid>
 #include <optional>
@@ -69,6 +70,18 @@ void clsCurrentUser::ShowMain()
 
 void clsCurrentUser::loginEmbedded(const LoginSettings &settings)
 {
+    // A folder named in the settings that is gone (an unplugged drive, a typo)
+    // must not quietly become a new, empty database beside the clinic's data.
+    if (!QDir(settings.folder()).exists() && !settings.isDefaultFolder()) {
+        const int answer = platform::MsgBox(
+            QStringLiteral("The database folder \"%1\" does not exist.\n\n"
+                           "Create a new database there? Choose No if the clinic's data should be there, "
+                           "and correct the folder in the settings.")
+                .arg(settings.folder()),
+            platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2);
+        if (answer != platform::vbYes)
+            return;
+    }
     std::shared_ptr<server::EmbeddedServer> server;
     try {
         server = std::make_shared<server::EmbeddedServer>(settings.folder());

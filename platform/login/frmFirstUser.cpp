@@ -1,6 +1,6 @@
 #include "login/frmFirstUser.h"
 
-#include "login/WaitCursor.h"
+#include "controls/BusyPointer.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -95,7 +95,7 @@ void frmFirstUser::cmdOK_Click()
     }
     QString refusal;
     {
-        WaitCursor wait;
+        const platform::BusyPointer busy;
         refusal = m_store(txtUserID->text(), txtUserName->text(), txtPassword->text());
     }
     txtPassword->clear();

@@ -1,6 +1,6 @@
 #include "login/frmLogin.h"
 
-#include "login/WaitCursor.h"
+#include "controls/BusyPointer.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -61,7 +61,7 @@ void frmLogin::cmdOK_Click()
     }
     QString refusal;
     {
-        WaitCursor wait;
+        const platform::BusyPointer busy;
         refusal = m_check(txtUserID->text(), txtPassword->text());
     }
     txtPassword->clear();

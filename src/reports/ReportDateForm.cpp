@@ -1,5 +1,6 @@
 #include "reports/ReportDateForm.h"
 
+#include "controls/BusyPointer.h"
 #include "reports/ModFuncReports.h"
 #include "runtime/Runtime.h"
 
@@ -63,10 +64,11 @@ void ReportDateForm::addButtons()
 void ReportDateForm::printReport(const QString &database, const QString &file, const QStringList &values,
                                  bool groupTree, const QString &caption)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ModFunc::PrepareReport(database, vb::AppPath() + file, values);
-    unloadMe();
-    QApplication::restoreOverrideCursor();
+    {
+        const platform::BusyPointer busy;
+        ModFunc::PrepareReport(database, vb::AppPath() + file, values);
+        unloadMe();
+    }
     ModFunc::ShowReport(groupTree, caption, false);
 }
 

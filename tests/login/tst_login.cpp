@@ -6,6 +6,7 @@
 #include "login/frmLogin.h"
 #include "support/Fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,7 @@ private slots:
     void firstStartStoresTheFirstUserHashed();
     void firstStartRefusesUntilBothPasswordsMatch();
     void firstStartCancelledLeavesNoUser();
+    void missingConfiguredFolderIsNotCreatedUnasked();
     void laterStartsShowTheLoginDialog();
     void refusedLoginMayBeRetried_data();
     void refusedLoginMayBeRetried();
@@ -208,6 +210,32 @@ void TestLogin::firstStartCancelledLeavesNoUser()
     user.ShowMain();
     QVERIFY(!user.Connected());
     QVERIFY(fx.query(QStringLiteral("SELECT * FROM Patient_Data.tbUser")).eof());
+}
+
+void TestLogin::missingConfiguredFolderIsNotCreatedUnasked()
+{
+    Fixture fx;
+    QTemporaryDir parent;
+    const QString missing = parent.filePath(QStringLiteral("clinic-data"));
+    useEmbedded(missing);
+
+    login::clsCurrentUser refused;
+    fx.answer(platform::vbNo);
+    refused.ShowMain();
+    QVERIFY(!refused.Connected());
+    QVERIFY(!QDir(missing).exists());
+    QCOMPARE(fx.messages.size(), 1);
+    QVERIFY(fx.messages.first().text.contains(missing));
+    QCOMPARE(fx.messages.first().defaultButton, 2);
+
+    // Yes creates it, and the first start goes on to ask for the first user.
+    login::clsCurrentUser accepted;
+    fx.answer(platform::vbYes);
+    bool firstUserAsked = false;
+    inDialog<login::frmFirstUser>([&](login::frmFirstUser *) { firstUserAsked = true; });
+    accepted.ShowMain();
+    QVERIFY(QDir(missing).exists());
+    QVERIFY(firstUserAsked);
 }
 
 void TestLogin::laterStartsShowTheLoginDialog()

@@ -5,7 +5,6 @@
 #include "login/clsCurrentUser.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 namespace testsupport {
@@ -34,6 +33,7 @@ Fixture::Fixture(const QString &employeeCode, const QString &employeeName)
 
 Fixture::~Fixture()
 {
+    endModalWatches();
     platform::Forms::unloadAll();
     settle();
     platform::setMessageBoxResponder({});
@@ -54,23 +54,7 @@ QStringList Fixture::messageTexts() const
 
 void whenModal(std::function<void(QWidget *)> action, int timeoutMs)
 {
-    auto *timer = new QTimer;
-    auto elapsed = std::make_shared<int>(0);
-    QWidget *before = QApplication::activeModalWidget();
-    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, action, timeoutMs, before]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        *elapsed += 10;
-        if (modal && modal != before && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        } else if (*elapsed > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            qWarning("whenModal: no modal window appeared");
-        }
-    });
-    timer->start(10);
+    detail::watchModal([](QWidget *) { return true; }, std::move(action), timeoutMs, QByteArray());
 }
 
 void settle()

@@ -4,6 +4,7 @@
 #include "controls/MsgBox.h"
 #include "db/RecordingConnection.h"
 #include "server/EmbeddedServer.h"
+#include "support/Windows.h"
 
 #include <QList>
 #include <QStringList>
@@ -48,8 +49,9 @@ private:
     QList<int> m_answers;
 };
 
-// Runs action on the next modal window once it appears (within timeoutMs),
-// so that a test can act inside a window whose show blocks.
+// Runs action on the next modal window, whatever its kind, once it appears
+// (within timeoutMs); nothing fails when none does. inModal<T> names the
+// window it expects and fails the test without it.
 void whenModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
 
 // Lets deferred deletions and queued events run.

@@ -1,0 +1,116 @@
+#include "controls/MaskedBox.h"
+
+namespace platform {
+
+namespace {
+
+// Characters that mean something in Qt's own mask syntax and so must be
+// escaped when the old mask uses them as literals.
+bool qtMaskMeta(QChar c)
+{
+    return QStringLiteral("AaNnXx90Dd#HhBb><!;[]{}\\").contains(c);
+}
+
+QChar qtPlaceholder(QChar c)
+{
+    switch (c.unicode()) {
+    case '#':
+    case '9':
+        // Optional in Qt's terms, so a partly filled box still takes Enter.
+        return QLatin1Char('0');
+    case '?':
+        return QLatin1Char('a');
+    case 'A':
+    case 'a':
+        return QLatin1Char('n');
+    case '&':
+    case 'C':
+        return QLatin1Char('x');
+    default:
+        return QChar();
+    }
+}
+
+// One entry per shown position: true where the user types.
+QList<bool> typedPositions(const QString &mask)
+{
+    QList<bool> positions;
+    for (int i = 0; i < mask.size(); ++i) {
+        if (mask.at(i) == QLatin1Char('\\') && i + 1 < mask.size()) {
+            ++i;
+            positions << false;
+        } else if (mask.at(i) == QLatin1Char('>') || mask.at(i) == QLatin1Char('<')) {
+            continue;
+        } else {
+            positions << !qtPlaceholder(mask.at(i)).isNull();
+        }
+    }
+    return positions;
+}
+
+QString qtMask(const QString &mask)
+{
+    QString result;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < mask.size()) {
+            const QChar literal = mask.at(++i);
+            if (qtMaskMeta(literal))
+                result += QLatin1Char('\\');
+            result += literal;
+        } else if (c == QLatin1Char('>') || c == QLatin1Char('<')) {
+            result += c;
+        } else if (const QChar placeholder = qtPlaceholder(c); !placeholder.isNull()) {
+            result += placeholder;
+        } else {
+            if (qtMaskMeta(c))
+                result += QLatin1Char('\\');
+            result += c;
+        }
+    }
+    // The prompt is a blank.
+    return result + QStringLiteral("; ");
+}
+
+} // namespace
+
+MaskedBox::MaskedBox(QWidget *parent) : QLineEdit(parent) {}
+
+void MaskedBox::setMask(const QString &mask)
+{
+    m_mask = mask;
+    if (mask.isEmpty()) {
+        setInputMask(QString());
+        QLineEdit::setMaxLength(m_maxLength);
+    } else {
+        setInputMask(qtMask(mask));
+    }
+}
+
+void MaskedBox::setMaxLength(int length)
+{
+    m_maxLength = length;
+    if (m_mask.isEmpty())
+        QLineEdit::setMaxLength(length);
+}
+
+QString MaskedBox::Text() const
+{
+    return m_mask.isEmpty() ? text() : displayText();
+}
+
+QString MaskedBox::ClipText() const
+{
+    if (m_mask.isEmpty())
+        return text();
+    const QString shown = displayText();
+    const QList<bool> typed = typedPositions(m_mask);
+    QString clip;
+    for (int i = 0; i < shown.size() && i < typed.size(); ++i) {
+        if (typed.at(i) && shown.at(i) != QLatin1Char(' '))
+            clip += shown.at(i);
+    }
+    return clip;
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace platform {
+
+// A text box with an entry mask: '#' a digit, '9' an optional digit, '?' a
+// letter, 'A'/'a' a letter or digit, '&'/'C' any character, '\' makes the next
+// character a literal; anything else is a literal shown as it is. Unfilled
+// positions show a blank, so an empty "##/##/####" box reads "  /  /    ".
+// Typing fills the positions in turn, stepping over the literals.
+class MaskedBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit MaskedBox(QWidget *parent = nullptr);
+
+    QString Mask() const { return m_mask; }
+    // An empty mask makes it a plain box again, with its own MaxLength.
+    void setMask(const QString &mask);
+
+    // What the box shows: literals and blanks included.
+    QString Text() const;
+    // Only what was typed: no literals, no blanks.
+    QString ClipText() const;
+
+    int MaxLength() const { return maxLength(); }
+    // Ignored while a mask decides the length.
+    void setMaxLength(int length);
+
+private:
+    QString m_mask;
+    int m_maxLength = 32767;
+};
+
+} // namespace platform

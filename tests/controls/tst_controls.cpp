@@ -1,0 +1,476 @@
+#include "controls/BusyPointer.h"
+#include "controls/ControlArray.h"
+#include "controls/Controls.h"
+#include "controls/DatePicker.h"
+#include "controls/MaskedBox.h"
+#include "controls/TabControl.h"
+#include "controls/Validation.h"
+#include "support/Fixture.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+using platform::ControlArray;
+using platform::ControlArrayBase;
+using platform::DatePicker;
+using platform::makeControl;
+using platform::MaskedBox;
+
+namespace {
+
+// A window with a validated box, a plain box, a Save that validates and a
+// Cancel that does not.
+struct ValidationWindow : QWidget
+{
+    ValidationWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        txtAge = makeControl<QLineEdit>(this, "txtAge");
+        txtName = makeControl<QLineEdit>(this, "txtName");
+        cmdSave = makeControl<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
+        cmdCancel = makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
+        for (QWidget *w : {static_cast<QWidget *>(txtAge), static_cast<QWidget *>(txtName),
+                           static_cast<QWidget *>(cmdSave), static_cast<QWidget *>(cmdCancel)}) {
+            w->setFocusPolicy(Qt::StrongFocus);
+            layout->addWidget(w);
+        }
+        platform::setCausesValidation(cmdCancel, false);
+        platform::onValidate(txtAge, [this] {
+            ++validations;
+            return txtAge->text().toInt() > 0;
+        });
+    }
+    QLineEdit *txtAge;
+    QLineEdit *txtName;
+    QPushButton *cmdSave;
+    QPushButton *cmdCancel;
+    int validations = 0;
+};
+
+} // namespace
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void makeControlNamesAndParents();
+
+    void maskedBoxTyping_data();
+    void maskedBoxTyping();
+    void maskedBoxSetTextAndMaxLength();
+
+    void datePickerFormats_data();
+    void datePickerFormats();
+    void datePickerTyping_data();
+    void datePickerTyping();
+
+    void controlArrayClicks_data();
+    void controlArrayClicks();
+    void controlArraysAreSeparateGroups();
+
+    void validateOnLeave_data();
+    void validateOnLeave();
+    void validationPutOffByCancelRunsOnTheNextMove();
+
+    void tabControl();
+    void busyPointerNestsAndSurvivesErrors();
+
+    void inModalActsInTheNamedWindow();
+    void controlFindsByName();
+};
+
+void TestControls::makeControlNamesAndParents()
+{
+    QWidget window;
+    auto *save = makeControl<QPushButton>(&window, "cmdSave", QStringLiteral("&Save"));
+    auto *box = makeControl<QLineEdit>(&window, "txtSname");
+    auto *array = makeControl<ControlArray<QRadioButton>>(&window, "optSex");
+    QCOMPARE(save->objectName(), QStringLiteral("cmdSave"));
+    QCOMPARE(save->text(), QStringLiteral("&Save"));
+    QCOMPARE(save->parentWidget(), &window);
+    QCOMPARE(box->objectName(), QStringLiteral("txtSname"));
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("txtSname")), box);
+    QCOMPARE(array->add(&window, QStringLiteral("Male"))->objectName(), QStringLiteral("optSex_0"));
+    QCOMPARE(array->parent(), &window);
+}
+
+void TestControls::maskedBoxTyping_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipText");
+    QTest::newRow("empty date") << "##/##/####" << "" << 0 << "  /  /    " << "";
+    QTest::newRow("partly typed keeps its blanks") << "##/##/####" << "12" << 0 << "12/  /    " << "12";
+    QTest::newRow("into the day") << "##/##/####" << "123" << 0 << "12/3 /    " << "123";
+    QTest::newRow("whole date, no slashes") << "##/##/####" << "12252023" << 0 << "12/25/2023" << "12252023";
+    QTest::newRow("whole date with slashes") << "##/##/####" << "12/25/2023" << 0 << "12/25/2023" << "12252023";
+    QTest::newRow("letters dropped") << "##/##/####" << "1a2b" << 0 << "12/  /    " << "12";
+    QTest::newRow("too much dropped") << "##/##/####" << "1225202399" << 0 << "12/25/2023" << "12252023";
+    QTest::newRow("backspace leaves a blank") << "##/##/####" << "123" << 1 << "12/  /    " << "12";
+    QTest::newRow("time") << "##:##" << "0930" << 0 << "09:30" << "0930";
+    QTest::newRow("phone, literals Qt would read") << "(###) ###-####" << "0281234567" << 0 << "(028) 123-4567"
+                                                   << "0281234567";
+    QTest::newRow("escaped placeholder") << "\\###" << "12" << 0 << "#12" << "12";
+    QTest::newRow("no mask") << "" << "Dela Cruz" << 0 << "Dela Cruz" << "Dela Cruz";
+}
+
+void TestControls::maskedBoxTyping()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(QString, text);
+    QFETCH(QString, clipText);
+    QWidget window;
+    auto *box = makeControl<MaskedBox>(&window, "mskDate");
+    box->setMask(mask);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, typed);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->Mask(), mask);
+    QCOMPARE(box->Text(), text);
+    QCOMPARE(box->ClipText(), clipText);
+}
+
+void TestControls::maskedBoxSetTextAndMaxLength()
+{
+    MaskedBox box;
+    box.setMaxLength(5);
+    box.setText(QStringLiteral("ABCDEFG"));
+    QCOMPARE(box.Text(), QStringLiteral("ABCDE"));
+
+    box.setMask(QStringLiteral("##/##/####"));
+    box.setText(QStringLiteral("01/02/2023"));
+    QCOMPARE(box.Text(), QStringLiteral("01/02/2023"));
+    QCOMPARE(box.ClipText(), QStringLiteral("01022023"));
+    box.setText(QString());
+    QCOMPARE(box.Text(), QStringLiteral("  /  /    "));
+    QCOMPARE(box.ClipText(), QString());
+
+    // Without its mask the box has its own length again.
+    box.setMask(QString());
+    QCOMPARE(box.MaxLength(), 5);
+    box.setText(QStringLiteral("1234567"));
+    QCOMPARE(box.Text(), QStringLiteral("12345"));
+}
+
+void TestControls::datePickerFormats_data()
+{
+    QTest::addColumn<QString>("customFormat");
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("calendar");
+    const QDateTime afternoon(QDate(2023, 1, 5), QTime(13, 45));
+    const QDateTime morning(QDate(2023, 11, 25), QTime(9, 5));
+    QTest::newRow("mm/dd/yyyy is month/day/year") << "mm/dd/yyyy" << afternoon << "01/05/2023" << true;
+    QTest::newRow("MM/dd/yyyy") << "MM/dd/yyyy" << morning << "11/25/2023" << true;
+    QTest::newRow("hh:mm tt afternoon") << "hh:mm tt" << afternoon << "01:45 PM" << false;
+    QTest::newRow("hh:mm tt morning") << "hh:mm tt" << morning << "09:05 AM" << false;
+    QTest::newRow("h:mm tt") << "h:mm tt" << morning << "9:05 AM" << false;
+    QTest::newRow("HH:mm") << "HH:mm" << afternoon << "13:45" << false;
+    QTest::newRow("MMM d, yyyy") << "MMM d, yyyy" << morning << "Nov 25, 2023" << true;
+}
+
+void TestControls::datePickerFormats()
+{
+    QFETCH(QString, customFormat);
+    QFETCH(QDateTime, value);
+    QFETCH(QString, shown);
+    QFETCH(bool, calendar);
+    DatePicker picker;
+    picker.setCustomFormat(customFormat);
+    picker.setValue(value);
+    QCOMPARE(picker.CustomFormat(), customFormat);
+    QCOMPARE(picker.text(), shown);
+    QCOMPARE(picker.Value(), value);
+    QCOMPARE(picker.calendarPopup(), calendar);
+
+    picker.setValue(value.date());
+    QCOMPARE(picker.Value(), QDateTime(value.date(), QTime(0, 0)));
+}
+
+void TestControls::datePickerTyping_data()
+{
+    QTest::addColumn<QString>("customFormat");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDateTime>("value");
+    // The box starts at 06/15/2023 00:00; typing a date keeps the time, and a time the date.
+    const QTime midnight(0, 0);
+    QTest::newRow("with slashes") << "MM/dd/yyyy" << "01/01/2023" << QDateTime(QDate(2023, 1, 1), midnight);
+    QTest::newRow("without slashes") << "MM/dd/yyyy" << "01012023" << QDateTime(QDate(2023, 1, 1), midnight);
+    QTest::newRow("year end with slashes") << "MM/dd/yyyy" << "12/31/2024" << QDateTime(QDate(2024, 12, 31), midnight);
+    QTest::newRow("year end without") << "MM/dd/yyyy" << "12312024" << QDateTime(QDate(2024, 12, 31), midnight);
+    QTest::newRow("short parts") << "MM/dd/yyyy" << "1/5/2023" << QDateTime(QDate(2023, 1, 5), midnight);
+    QTest::newRow("mixed") << "mm/dd/yyyy" << "01/5/2023" << QDateTime(QDate(2023, 1, 5), midnight);
+    QTest::newRow("time with separators") << "hh:mm tt" << "08:30 PM" << QDateTime(QDate(2023, 6, 15), QTime(20, 30));
+    QTest::newRow("time without") << "hh:mm tt" << "0830PM" << QDateTime(QDate(2023, 6, 15), QTime(20, 30));
+}
+
+void TestControls::datePickerTyping()
+{
+    QFETCH(QString, customFormat);
+    QFETCH(QString, typed);
+    QFETCH(QDateTime, value);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = makeControl<QLineEdit>(&window, "txtBefore");
+    auto *picker = makeControl<DatePicker>(&window, "dtpReportDate");
+    layout->addWidget(before);
+    layout->addWidget(picker);
+    picker->setCustomFormat(customFormat);
+    picker->setValue(QDate(2023, 6, 15));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The clerk tabs into the box and types.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(picker->hasFocus());
+    QTest::keyClicks(picker, typed);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(picker->Value(), value);
+}
+
+void TestControls::controlArrayClicks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("option clicked") << "option" << "mouse" << 1 << QList<int>{1} << 1;
+    QTest::newRow("option chosen by key") << "option" << "space" << 2 << QList<int>{2} << 2;
+    QTest::newRow("option set by code") << "option" << "code" << 2 << QList<int>{2} << 2;
+    QTest::newRow("option already chosen") << "option" << "code" << 0 << QList<int>{} << 0;
+    QTest::newRow("options cleared") << "option" << "code" << -1 << QList<int>{} << -1;
+    QTest::newRow("button clicked") << "button" << "mouse" << 1 << QList<int>{1} << -1;
+    QTest::newRow("button clicked by code") << "button" << "click" << 0 << QList<int>{0} << -1;
+    QTest::newRow("check box clicked") << "check" << "mouse" << 1 << QList<int>{1} << 1;
+    QTest::newRow("check box set by code") << "check" << "code" << 1 << QList<int>{} << 1;
+    QTest::newRow("label clicked") << "label" << "mouse" << 2 << QList<int>{2} << -1;
+}
+
+void TestControls::controlArrayClicks()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, how);
+    QFETCH(int, index);
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, checked);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    ControlArrayBase *array = nullptr;
+    const QStringList captions{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    QList<QWidget *> elements;
+    auto fill = [&](auto *typed) {
+        array = typed;
+        for (const QString &caption : captions)
+            elements << typed->add(&window, caption);
+    };
+    if (kind == QLatin1String("option")) {
+        fill(new ControlArray<QRadioButton>(QStringLiteral("optChoice"), &window));
+        static_cast<QRadioButton *>(elements.at(0))->setChecked(true);
+    } else if (kind == QLatin1String("button")) {
+        fill(new ControlArray<QPushButton>(QStringLiteral("cmdChoice"), &window));
+    } else if (kind == QLatin1String("check")) {
+        fill(new ControlArray<QCheckBox>(QStringLiteral("chkChoice"), &window));
+    } else {
+        fill(new ControlArray<QLabel>(QStringLiteral("lblChoice"), &window));
+    }
+    for (QWidget *w : elements)
+        layout->addWidget(w);
+    QCOMPARE(array->count(), 3);
+    QCOMPARE(elements.at(2)->objectName(), array->objectName() + QStringLiteral("_2"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QSignalSpy spy(array, &ControlArrayBase::Click);
+    QWidget *target = elements.value(index);
+    if (how == QLatin1String("mouse")) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    } else if (how == QLatin1String("space")) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Space);
+    } else if (how == QLatin1String("click")) {
+        static_cast<QAbstractButton *>(target)->click();
+    } else {
+        array->setChecked(index);
+    }
+    QList<int> seen;
+    for (const QList<QVariant> &args : spy)
+        seen << args.at(0).toInt();
+    QCOMPARE(seen, clicks);
+    QCOMPARE(array->checkedIndex(), checked);
+}
+
+void TestControls::controlArraysAreSeparateGroups()
+{
+    // Two option arrays on one frame: choosing in one leaves the other alone.
+    QWidget window;
+    ControlArray<QRadioButton> optSex(QStringLiteral("optSex"));
+    ControlArray<QRadioButton> optStatus(QStringLiteral("optStatus"));
+    optSex.add(&window, QStringLiteral("Male"));
+    optSex.add(&window, QStringLiteral("Female"));
+    optStatus.add(&window, QStringLiteral("Single"));
+    optStatus.add(&window, QStringLiteral("Married"));
+    optSex.setChecked(1);
+    optStatus.setChecked(0);
+    QCOMPARE(optSex.checkedIndex(), 1);
+    QCOMPARE(optStatus.checkedIndex(), 0);
+    optSex[0]->click();
+    QCOMPARE(optSex.checkedIndex(), 0);
+    QCOMPARE(optStatus.checkedIndex(), 0);
+    QVERIFY(!optSex[1]->isChecked());
+}
+
+void TestControls::validateOnLeave_data()
+{
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("leaveBy");
+    QTest::addColumn<int>("validations");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<int>("saves");
+    QTest::addColumn<int>("cancels");
+    QTest::newRow("valid, Tab") << "30" << "tab" << 1 << "txtName" << 0 << 0;
+    QTest::newRow("invalid, Tab keeps the focus") << "x" << "tab" << 1 << "txtAge" << 0 << 0;
+    QTest::newRow("valid, Save clicked") << "30" << "save" << 1 << "cmdSave" << 1 << 0;
+    QTest::newRow("invalid, Save not pressed") << "x" << "save" << 1 << "txtAge" << 0 << 0;
+    QTest::newRow("invalid, Cancel skips the check") << "x" << "cancel" << 0 << "cmdCancel" << 0 << 1;
+    QTest::newRow("invalid, focus moved by code") << "x" << "code" << 1 << "txtAge" << 0 << 0;
+}
+
+void TestControls::validateOnLeave()
+{
+    QFETCH(QString, age);
+    QFETCH(QString, leaveBy);
+    QFETCH(int, validations);
+    QFETCH(QString, focusAfter);
+    QFETCH(int, saves);
+    QFETCH(int, cancels);
+    ValidationWindow window;
+    QSignalSpy saved(window.cmdSave, &QPushButton::clicked);
+    QSignalSpy cancelled(window.cmdCancel, &QPushButton::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.txtAge->setFocus();
+    QTest::keyClicks(window.txtAge, age);
+    if (leaveBy == QLatin1String("tab"))
+        QTest::keyClick(window.txtAge, Qt::Key_Tab);
+    else if (leaveBy == QLatin1String("save"))
+        QTest::mouseClick(window.cmdSave, Qt::LeftButton);
+    else if (leaveBy == QLatin1String("cancel"))
+        QTest::mouseClick(window.cmdCancel, Qt::LeftButton);
+    else
+        window.txtName->setFocus();
+    QCOMPARE(window.validations, validations);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    QCOMPARE(saved.count(), saves);
+    QCOMPARE(cancelled.count(), cancels);
+}
+
+void TestControls::validationPutOffByCancelRunsOnTheNextMove()
+{
+    ValidationWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.txtAge->setFocus();
+    QTest::keyClicks(window.txtAge, QStringLiteral("x"));
+    window.cmdCancel->setFocus();
+    QCOMPARE(window.validations, 0);
+    // On from Cancel to a box that validates: the age is checked then, and the
+    // focus goes back to it.
+    window.txtName->setFocus();
+    QCOMPARE(window.validations, 1);
+    QVERIFY(window.txtAge->hasFocus());
+    // Mended, it lets the focus go.
+    window.txtAge->setText(QStringLiteral("41"));
+    QTest::keyClick(window.txtAge, Qt::Key_Tab);
+    QCOMPARE(window.validations, 2);
+    QVERIFY(window.txtName->hasFocus());
+    // Once valid it is not checked again on every later move.
+    QTest::keyClick(window.txtName, Qt::Key_Tab);
+    QCOMPARE(window.validations, 2);
+}
+
+void TestControls::tabControl()
+{
+    platform::TabControl tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Personal"));
+    tabs.addTab(new QWidget, QStringLiteral("Employment"));
+    tabs.addTab(new QWidget, QStringLiteral("History"));
+    QSignalSpy clicks(&tabs, &platform::TabControl::Click);
+    QCOMPARE(tabs.Tab(), 0);
+    tabs.setTab(2);
+    QCOMPARE(tabs.Tab(), 2);
+    QCOMPARE(tabs.currentIndex(), 2);
+    QCOMPARE(tabs.TabCaption(1), QStringLiteral("Employment"));
+    tabs.setTab(1);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 0);
+    QCOMPARE(clicks.at(1).at(0).toInt(), 2);
+}
+
+void TestControls::busyPointerNestsAndSurvivesErrors()
+{
+    QVERIFY(!QApplication::overrideCursor());
+    {
+        platform::BusyPointer outer;
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            platform::BusyPointer inner;
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!QApplication::overrideCursor());
+    try {
+        platform::BusyPointer busy;
+        throw std::runtime_error("server gone");
+    } catch (const std::runtime_error &) {
+    }
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestControls::inModalActsInTheNamedWindow()
+{
+    // A plain dialog shows first and is passed over; the action runs in the window it names.
+    struct Inner : QDialog {};
+    QDialog outer;
+    bool outerSeen = false;
+    QString innerName;
+    testsupport::whenModal([&](QWidget *w) {
+        outerSeen = true;
+        Inner inner;
+        inner.setObjectName(QStringLiteral("inner"));
+        testsupport::inModal<Inner>([&](Inner &d) {
+            innerName = d.objectName();
+            d.accept();
+        });
+        inner.exec();
+        static_cast<QDialog *>(w)->accept();
+    });
+    outer.exec();
+    QVERIFY(outerSeen);
+    QCOMPARE(innerName, QStringLiteral("inner"));
+}
+
+void TestControls::controlFindsByName()
+{
+    QWidget window;
+    auto *box = makeControl<QLineEdit>(&window, "txtSname");
+    QCOMPARE(testsupport::control<QLineEdit>(&window, "txtSname"), box);
+}
+
+VELMORA_TEST_MAIN(TestControls)
+#include "tst_controls.moc"

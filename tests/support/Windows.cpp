@@ -1,0 +1,129 @@
+#include "support/Windows.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <cxxabi.h>
+#include <memory>
+
+namespace testsupport {
+
+namespace {
+
+struct Watch
+{
+    std::function<bool(QWidget *)> accept;
+    std::function<void(QWidget *)> act;
+    int timeoutMs = 0;
+    QByteArray missing;
+    QPointer<QWidget> before;
+    QByteArray test;
+    QElapsedTimer clock;
+    QTimer timer;
+};
+
+QList<Watch *> &watches()
+{
+    static QList<Watch *> list;
+    return list;
+}
+
+QByteArray currentTest()
+{
+    return QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+}
+
+void fail(const QByteArray &message)
+{
+    if (!message.isEmpty() && QTest::currentTestFunction() && !QTest::currentTestFailed())
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+}
+
+void finish(Watch *watch)
+{
+    watches().removeOne(watch);
+    watch->timer.stop();
+    // Deleted later: finish may run inside the watch's own timer call.
+    QTimer::singleShot(0, [watch] { delete watch; });
+}
+
+void tick(Watch *watch)
+{
+    // A watch never outlives its test: a later test's windows are not its own.
+    if (currentTest() != watch->test) {
+        finish(watch);
+        return;
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != watch->before && modal->isVisible() && watch->accept(modal)) {
+        finish(watch);
+        QPointer<QWidget> shown = modal;
+        watch->act(modal);
+        // A check that failed inside left the window open; close it so the test goes on.
+        if (QTest::currentTestFailed() && shown && shown->isVisible())
+            shown->hide();
+        return;
+    }
+    if (watch->timeoutMs >= 0 && watch->clock.elapsed() > watch->timeoutMs) {
+        finish(watch);
+        QByteArray message = watch->missing;
+        if (!message.isEmpty() && modal && modal != watch->before) {
+            message += QByteArray(" (") + modal->metaObject()->className() + " '" + modal->windowTitle().toUtf8()
+                + "' was showing)";
+            modal->hide();
+        }
+        fail(message);
+    }
+}
+
+} // namespace
+
+namespace detail {
+
+void watchModal(std::function<bool(QWidget *)> accept, std::function<void(QWidget *)> act, int timeoutMs,
+                const QByteArray &missing)
+{
+    auto *watch = new Watch;
+    watch->accept = std::move(accept);
+    watch->act = std::move(act);
+    watch->timeoutMs = timeoutMs;
+    watch->missing = missing;
+    watch->before = QApplication::activeModalWidget();
+    watch->test = currentTest();
+    watch->clock.start();
+    QObject::connect(&watch->timer, &QTimer::timeout, [watch] { tick(watch); });
+    watches() << watch;
+    watch->timer.start(10);
+}
+
+void failMissingControl(const QWidget *parent, const char *name, const char *type)
+{
+    const QByteArray where = parent ? parent->objectName().toUtf8() : QByteArray("(no window)");
+    const QByteArray message = QByteArray("no control ") + name + " (" + type + ") in " + where;
+    if (QTest::currentTestFunction())
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    else
+        qWarning("%s", message.constData());
+}
+
+QByteArray typeName(const std::type_info &type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void *)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 ? QByteArray(demangled.get()) : QByteArray(type.name());
+}
+
+} // namespace detail
+
+void endModalWatches()
+{
+    const QList<Watch *> open = watches();
+    for (Watch *watch : open) {
+        finish(watch);
+        if (!watch->missing.isEmpty())
+            fail(watch->missing);
+    }
+}
+
+} // namespace testsupport

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <typeinfo>
+
+namespace testsupport {
+
+namespace detail {
+// Polls for a new visible modal window that accept() takes, then runs act on
+// it; gives up after timeoutMs, failing the running test with the message.
+void watchModal(std::function<bool(QWidget *)> accept, std::function<void(QWidget *)> act, int timeoutMs,
+                const QByteArray &missing);
+// An empty missing message makes the watch optional; timeoutMs < 0 waits until the test ends.
+void failMissingControl(const QWidget *parent, const char *name, const char *type);
+QByteArray typeName(const std::type_info &type);
+} // namespace detail
+
+// Runs action inside the modal window T once it is shown (a window whose show
+// blocks the test). The test fails when no T appears within timeoutMs, or when
+// the test ends first; a window left open by a failed check is closed so the
+// test cannot hang.
+template<class T>
+void inModal(std::function<void(T &)> action, int timeoutMs = 5000)
+{
+    detail::watchModal([](QWidget *w) { return dynamic_cast<T *>(w) != nullptr; },
+                       [action](QWidget *w) { action(*dynamic_cast<T *>(w)); }, timeoutMs,
+                       QByteArray("inModal: no ") + detail::typeName(typeid(T)) + " window appeared");
+}
+
+// As inModal, for a window that may rightly never appear: nothing fails when
+// it does not, and the watch ends with the test.
+template<class T>
+void inModalIfShown(std::function<void(T &)> action)
+{
+    detail::watchModal([](QWidget *w) { return dynamic_cast<T *>(w) != nullptr; },
+                       [action](QWidget *w) { action(*dynamic_cast<T *>(w)); }, -1, QByteArray());
+}
+
+// The child control of parent named name. A missing one fails the test with
+// its name and stands in as a blank control of its kind, so the rest of the
+// test runs without crashing.
+template<class T>
+T *control(QWidget *parent, const char *name)
+{
+    T *found = parent ? parent->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (found)
+        return found;
+    detail::failMissingControl(parent, name, detail::typeName(typeid(T)).constData());
+    // Never freed: the test has already failed, and the stand-in must outlive
+    // whatever the rest of the test does with it.
+    return new T();
+}
+
+// Ends every watch for a modal window; a required one still waiting fails the
+// test (its window never appeared). The fixture calls it as the test ends.
+void endModalWatches();
+
+} // namespace testsupport
