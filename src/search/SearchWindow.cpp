@@ -4,6 +4,7 @@
 #include "common/KeyFilter.h"
 #include "common/ModFunc.h"
 #include "controls/Application.h"
+#include "controls/Controls.h"
 #include "globals/Globals.h"
 #include "db/Connection.h"
 #include "runtime/Error.h"
@@ -19,10 +20,9 @@ const QString SearchWindow::PatientHeader = QStringLiteral(
 
 namespace {
 
-QLabel *strip(QWidget *parent, const char *name, const QString &text)
+// White on black, as the window's title strips are.
+void inverse(QLabel *label)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
     label->setAutoFillBackground(true);
     QPalette colours = label->palette();
     colours.setColor(QPalette::Window, Qt::black);
@@ -32,16 +32,6 @@ QLabel *strip(QWidget *parent, const char *name, const QString &text)
     bold.setBold(true);
     label->setFont(bold);
     label->setMargin(3);
-    return label;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    // Enter belongs to the boxes and the lists, never to a button.
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -52,10 +42,10 @@ SearchWindow::SearchWindow(const char *name, const QString &title)
     setWindowTitle(QStringLiteral("Search Engine"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    lblTitle = strip(this, "lblTitle", title);
+    lblTitle = platform::makeControl<QLabel>(this, "lblTitle", title);
+    inverse(lblTitle);
 
-    pctMenu = new QFrame(this);
-    pctMenu->setObjectName(QStringLiteral("pctMenu"));
+    pctMenu = platform::makeControl<QFrame>(this, "pctMenu");
     pctMenu->setFrameShape(QFrame::Panel);
     pctMenu->setAutoFillBackground(true);
     QPalette white = pctMenu->palette();
@@ -76,15 +66,14 @@ SearchWindow::SearchWindow(const char *name, const QString &title)
     txtHospNo->setText(QStringLiteral("-"));
     txtControlNo->setText(QStringLiteral("-"));
 
-    cmdSearch = button(pctMenu, "cmdSearch", QStringLiteral("&Search"));
-    cmdClose = button(pctMenu, "cmdClose", QStringLiteral("&Close"));
+    cmdSearch = platform::makeControl<QPushButton>(pctMenu, "cmdSearch", QStringLiteral("&Search"));
+    cmdClose = platform::makeControl<QPushButton>(pctMenu, "cmdClose", QStringLiteral("&Close"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdSearch);
     buttons->addWidget(cmdClose);
     m_menuLayout->addLayout(buttons);
 
-    lblGo = new LinkLabel(QStringLiteral("Search By Company >>"), pctMenu);
-    lblGo->setObjectName(QStringLiteral("lblGo"));
+    lblGo = platform::makeControl<LinkLabel>(pctMenu, "lblGo", QStringLiteral("Search By Company >>"));
     QFont link = lblGo->font();
     link.setUnderline(true);
     lblGo->setFont(link);
@@ -93,22 +82,15 @@ SearchWindow::SearchWindow(const char *name, const QString &title)
     lblGo->setPalette(blue);
     m_menuLayout->addWidget(lblGo);
 
-    pctCompany = new QFrame(pctMenu);
-    pctCompany->setObjectName(QStringLiteral("pctCompany"));
+    pctCompany = platform::makeControl<QFrame>(pctMenu, "pctCompany");
     pctCompany->setFrameShape(QFrame::Box);
     auto *companyLayout = new QVBoxLayout(pctCompany);
     companyLayout->setContentsMargins(0, 0, 0, 0);
     companyLayout->setSpacing(0);
-    lblBack = new LinkLabel(QStringLiteral(" Search By Company <<"), pctCompany);
-    lblBack->setObjectName(QStringLiteral("lblBack"));
-    lblBack->setAutoFillBackground(true);
-    QPalette inverse = lblBack->palette();
-    inverse.setColor(QPalette::Window, Qt::black);
-    inverse.setColor(QPalette::WindowText, Qt::white);
-    lblBack->setPalette(inverse);
+    lblBack = platform::makeControl<LinkLabel>(pctCompany, "lblBack", QStringLiteral(" Search By Company <<"));
+    inverse(lblBack);
     companyLayout->addWidget(lblBack);
-    grdCompany = new platform::FlexGrid(pctCompany);
-    grdCompany->setObjectName(QStringLiteral("grdCompany"));
+    grdCompany = platform::makeControl<platform::FlexGrid>(pctCompany, "grdCompany");
     grdCompany->setFixedCols(0);
     grdCompany->setRows(2);
     grdCompany->setCols(2);
@@ -120,8 +102,7 @@ SearchWindow::SearchWindow(const char *name, const QString &title)
 
     auto *listHeading = new QLabel(QStringLiteral("List of Patients"), this);
     listHeading->setFont(bold);
-    grdPatient = new platform::FlexGrid(this);
-    grdPatient->setObjectName(QStringLiteral("grdPatient"));
+    grdPatient = platform::makeControl<platform::FlexGrid>(this, "grdPatient");
     grdPatient->setRows(2);
     grdPatient->setCols(7);
     m_listLayout = new QVBoxLayout;
@@ -136,8 +117,7 @@ SearchWindow::SearchWindow(const char *name, const QString &title)
     panes->addLayout(m_listLayout, 1);
 
     auto *countCaption = new QLabel(QStringLiteral("No. of Patients Searched"), this);
-    lblNumber = new QLabel(this);
-    lblNumber->setObjectName(QStringLiteral("lblNumber"));
+    lblNumber = platform::makeControl<QLabel>(this, "lblNumber");
     lblNumber->setFont(bold);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(countCaption);
@@ -149,6 +129,9 @@ SearchWindow::SearchWindow(const char *name, const QString &title)
     layout->addLayout(bottom);
     setFixedSize(960, 600);
 
+    // Enter belongs to the boxes and the lists, never to a button.
+    cmdSearch->setAutoDefault(false);
+    cmdClose->setAutoDefault(false);
     connect(cmdSearch, &QPushButton::clicked, this, &SearchWindow::cmdSearch_Click);
     connect(cmdClose, &QPushButton::clicked, this, &SearchWindow::cmdClose_Click);
     connect(lblGo, &LinkLabel::Click, this, &SearchWindow::lblGo_Click);
@@ -160,8 +143,7 @@ SearchWindow::SearchWindow(const char *name, const QString &title)
 QLineEdit *SearchWindow::addSearchBox(const char *name, const QString &caption, int maxLength)
 {
     auto *label = new QLabel(caption, pctMenu);
-    auto *box = new QLineEdit(pctMenu);
-    box->setObjectName(QLatin1String(name));
+    auto *box = platform::makeControl<QLineEdit>(pctMenu, name);
     box->setMaxLength(maxLength);
     QFont font(QStringLiteral("Arial"), 9);
     font.setBold(true);

@@ -1,5 +1,6 @@
 #include "search/frmSearcher.h"
 
+#include "controls/Controls.h"
 #include "controls/MsgBox.h"
 #include "db/Connection.h"
 #include "globals/Globals.h"
@@ -33,23 +34,18 @@ bool outPatientMode()
 
 frmSearcher::frmSearcher() : SearchWindow("frmSearcher", QStringLiteral("Patient's Information"))
 {
-    auto *patientType = new QGroupBox(pctMenu);
-    patientType->setObjectName(QStringLiteral("fraPatientType"));
-    optInPatient = new QRadioButton(QStringLiteral("IN PATIENT"), patientType);
-    optInPatient->setObjectName(QStringLiteral("optInPatient"));
-    optOutPatient = new QRadioButton(QStringLiteral("OUT PATIENT"), patientType);
-    optOutPatient->setObjectName(QStringLiteral("optOutPatient"));
+    auto *patientType = platform::makeControl<QGroupBox>(pctMenu, "fraPatientType");
+    optInPatient = platform::makeControl<QRadioButton>(patientType, "optInPatient", QStringLiteral("IN PATIENT"));
+    optOutPatient = platform::makeControl<QRadioButton>(patientType, "optOutPatient", QStringLiteral("OUT PATIENT"));
     optOutPatient->setChecked(true);
     auto *typeLayout = new QHBoxLayout(patientType);
     typeLayout->addWidget(optInPatient);
     typeLayout->addWidget(optOutPatient);
-    chkReceivable = new QCheckBox(QStringLiteral("Receivable"), pctMenu);
-    chkReceivable->setObjectName(QStringLiteral("chkReceivable"));
+    chkReceivable = platform::makeControl<QCheckBox>(pctMenu, "chkReceivable", QStringLiteral("Receivable"));
     menuLayout()->insertWidget(1, patientType);
     menuLayout()->insertWidget(2, chkReceivable);
 
-    cmdNew = new QPushButton(QStringLiteral("&New Record"), pctMenu);
-    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    cmdNew = platform::makeControl<QPushButton>(pctMenu, "cmdNew", QStringLiteral("&New Record"));
     cmdNew->setAutoDefault(false);
     cmdNew->hide();
     menuLayout()->insertWidget(menuLayout()->indexOf(lblGo), cmdNew);

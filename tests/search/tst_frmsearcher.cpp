@@ -3,6 +3,7 @@
 #include "search/LinkLabel.h"
 #include "search/frmSearcher.h"
 #include "support/Fixture.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 
@@ -18,17 +19,12 @@ const QString companyList = QStringLiteral(
 void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &action)
 {
     Globals::SearchModeKey = mode;
-    bool ran = false;
-    testsupport::whenModal([&](QWidget *shown) {
-        if (auto *window = qobject_cast<frmSearcher *>(shown)) {
-            ran = true;
-            action(*window);
-        }
-        shown->close();
+    testsupport::inModal<frmSearcher>([&](frmSearcher &window) {
+        action(window);
+        window.close();
     });
     platform::Forms::instance<frmSearcher>().showModal();
     testsupport::settle();
-    QVERIFY(ran);
 }
 
 // Puts the focus into a box as a click or Tab would.
@@ -182,7 +178,7 @@ void TestFrmSearcher::focusedBoxSetsCodeAndDashes()
         f.txtControlNo->setText(QStringLiteral("456"));
         // Focus elsewhere first, so the box's rule runs on its own focus.
         f.cmdSearch->setFocus();
-        focus(f.findChild<QLineEdit *>(box));
+        focus(testsupport::control<QLineEdit>(&f, qPrintable(box)));
         QCOMPARE(f.SearchCode, code);
         QCOMPARE((QStringList{f.txtLastName->text(), f.txtFirstName->text(), f.txtHospNo->text(),
                               f.txtControlNo->text()}),
@@ -246,7 +242,7 @@ void TestFrmSearcher::searchStatementPerMode()
             f.optInPatient->click();
         if (option == QLatin1String("receivable"))
             f.chkReceivable->click();
-        auto *target = f.findChild<QLineEdit *>(box);
+        auto *target = testsupport::control<QLineEdit>(&f, qPrintable(box));
         type(target, typed);
         fx.clearStatements();
         enter(target);
