@@ -287,11 +287,14 @@ void SearchWindow::grdCompany_DblClick()
 
 void SearchWindow::showPatients(const db::Recordset &rows)
 {
+    // Binding moves the current cell; that is no patient chosen by the user.
+    const QSignalBlocker quiet(grdPatient);
     grdPatient->setDataSource(rows);
 }
 
 void SearchWindow::showNoPatients()
 {
+    const QSignalBlocker quiet(grdPatient);
     grdPatient->Clear();
     grdPatient->setRows(2);
     grdPatient->setFormatString(PatientHeader);
