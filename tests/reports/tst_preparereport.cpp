@@ -142,6 +142,7 @@ private slots:
     void groupTreeOnlyWhenAsked();
     void unreadableTableShowsNoViewer();
     void printAsksForAPrinter();
+    void escClosesTheViewer();
 };
 
 void TestPrepareReport::initTestCase()
@@ -373,6 +374,31 @@ void TestPrepareReport::printAsksForAPrinter()
     ModFunc::ShowReport(false, QStringLiteral("Chargelip Printing..."), true);
     QCOMPARE(dialogName, QStringLiteral("dlgPrint"));
     QVERIFY(viewerStillOpen);
+    QVERIFY(!Globals::CurrentReport);
+}
+
+void TestPrepareReport::escClosesTheViewer()
+{
+    PrepareFixture p;
+    ModFunc::PrepareReport(QStringLiteral("Patient_Data"), p.fivePath(), {"H"});
+    bool shown = false;
+    bool forced = false;
+    testsupport::whenModal([&](QWidget *w) {
+        shown = true;
+        // Esc from wherever the focus is in the viewer: the group tree, the pages.
+        auto *viewer = w->findChild<reportengine::Viewer *>(QStringLiteral("CRViewer1"));
+        QVERIFY(viewer);
+        viewer->preview()->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        // Should Esc not close it, the test closes it rather than wait forever.
+        QTimer::singleShot(1000, w, [&forced, w] {
+            forced = true;
+            w->close();
+        });
+    });
+    ModFunc::ShowReport(true, QStringLiteral("Daily Census Report"), false);
+    QVERIFY(shown);
+    QVERIFY(!forced);
     QVERIFY(!Globals::CurrentReport);
 }
 

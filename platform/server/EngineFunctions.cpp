@@ -1,0 +1,162 @@
+#include "server/EngineFunctions.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace server {
+
+namespace {
+
+// The sample data is written as if the database were made on this day.
+const QDate sampleWrittenFor(2024, 5, 22);
+
+QString argumentText(sqlite3_value *value)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+void resultText(sqlite3_context *context, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void sqlGetDate(sqlite3_context *context, int, sqlite3_value **)
+{
+    resultText(context, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+// A program date as ISO text; an empty masked date box reads as no date.
+void sqlMdy(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QString text = argumentText(argv[0]).trimmed();
+    if (text.isEmpty() || QString(text).remove(QLatin1Char(' ')) == QLatin1String("//")) {
+        sqlite3_result_null(context);
+        return;
+    }
+    // What is no date stays as written, so the column's own check refuses it by name.
+    const auto iso = isoFromProgramDate(text);
+    if (!iso) {
+        sqlite3_result_value(context, argv[0]);
+        return;
+    }
+    resultText(context, *iso);
+}
+
+void sqlIsNull(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    sqlite3_result_value(context, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
+}
+
+void sqlLen(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    QString text = argumentText(argv[0]);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    sqlite3_result_int(context, int(text.size()));
+}
+
+// The engine's own upper() and lower() know ASCII only: 'peña' would never find PEÑA.
+void sqlUpper(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        sqlite3_result_null(context);
+    else
+        resultText(context, argumentText(argv[0]).toUpper());
+}
+
+void sqlLower(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        sqlite3_result_null(context);
+    else
+        resultText(context, argumentText(argv[0]).toLower());
+}
+
+// A sample date written for the day the sample was made, moved to the day
+// this database is made: a newcomer's first report shows rows.
+void sqlSampleDate(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const QString text = argumentText(argv[0]);
+    QDateTime written = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!written.isValid()) {
+        sqlite3_result_error(context, "SampleDate takes yyyy-mm-dd hh:mm:ss", -1);
+        return;
+    }
+    const qint64 shift = sampleWrittenFor.daysTo(sampleDay());
+    resultText(context, written.addDays(shift).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+} // namespace
+
+std::optional<QString> isoFromProgramDate(const QString &text)
+{
+    static const QRegularExpression us(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?$"));
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?)?()$"));
+    const QString t = text.trimmed();
+    auto m = us.match(t);
+    int year, month, day;
+    if (m.hasMatch()) {
+        month = m.captured(1).toInt();
+        day = m.captured(2).toInt();
+        year = m.captured(3).toInt();
+    } else {
+        m = iso.match(t);
+        if (!m.hasMatch())
+            return std::nullopt;
+        year = m.captured(1).toInt();
+        month = m.captured(2).toInt();
+        day = m.captured(3).toInt();
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    int hour = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    const int minute = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
+    const int second = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
+    const QString ampm = m.captured(7).toUpper();
+    if (!ampm.isEmpty()) {
+        // The 12-hour clock runs from 12 through 11.
+        if (hour < 1 || hour > 12)
+            return std::nullopt;
+        if (ampm == QLatin1String("PM") && hour < 12)
+            hour += 12;
+        if (ampm == QLatin1String("AM") && hour == 12)
+            hour = 0;
+    }
+    const QTime time(hour, minute, second);
+    if (!time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QDate sampleDay()
+{
+    const QDate set = QDate::fromString(qEnvironmentVariable("VELMORA_SAMPLE_DAY"), QStringLiteral("yyyy-MM-dd"));
+    return set.isValid() ? set : QDate::currentDate();
+}
+
+void registerEngineFunctions(sqlite3 *db)
+{
+    constexpr int pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(db, "GetDate", 0, SQLITE_UTF8, nullptr, sqlGetDate, nullptr, nullptr);
+    sqlite3_create_function(db, "mdy", 1, pure, nullptr, sqlMdy, nullptr, nullptr);
+    sqlite3_create_function(db, "isnull", 2, pure, nullptr, sqlIsNull, nullptr, nullptr);
+    sqlite3_create_function(db, "len", 1, pure, nullptr, sqlLen, nullptr, nullptr);
+    sqlite3_create_function(db, "upper", 1, pure, nullptr, sqlUpper, nullptr, nullptr);
+    sqlite3_create_function(db, "lower", 1, pure, nullptr, sqlLower, nullptr, nullptr);
+    sqlite3_create_function(db, "SampleDate", 1, SQLITE_UTF8, nullptr, sqlSampleDate, nullptr, nullptr);
+}
+
+} // namespace server
