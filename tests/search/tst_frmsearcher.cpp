@@ -1,4 +1,6 @@
 #include "controls/Form.h"
+#include "db/Error.h"
+#include "login/clsCurrentUser.h"
 #include "globals/Globals.h"
 #include "search/LinkLabel.h"
 #include "search/frmSearcher.h"
@@ -62,6 +64,17 @@ QStringList searchStatements(const Fixture &fx)
     }
     return found;
 }
+
+// A connection whose every statement fails, as a lost server's does.
+class Unreachable : public db::Connection
+{
+public:
+    db::Recordset execute(const QString &) override { throw db::Error(QStringLiteral("The server is unreachable.")); }
+    void beginTrans() override {}
+    void commitTrans() override {}
+    void rollbackTrans() override {}
+    QString executeWithOutput(const QString &, const QString &, int) override { return {}; }
+};
 
 // A second pending request, of a patient without a company.
 void addRequest(Fixture &fx, const QString &hospNum, const QString &idNum, const QString &control,
@@ -480,12 +493,13 @@ void TestFrmSearcher::databaseErrorIsReportedAndWindowStaysUsable()
 {
     Fixture fx;
     inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
-        fx.query(QStringLiteral("ALTER TABLE QUINSET.tbQuinsetRequest RENAME TO tbQuinsetRequestGone"));
+        Globals::CurrentUser->adopt(std::make_shared<Unreachable>(), QStringLiteral("ADMIN"), QString());
         type(f.txtLastName, QStringLiteral("dela"));
         enter(f.txtLastName);
-        QCOMPARE(fx.messages.size(), 1);
+        QCOMPARE(fx.messageTexts(), QStringList{"The server is unreachable."});
         QCOMPARE(fx.messages.first().icon, int(platform::vbCritical));
-        fx.query(QStringLiteral("ALTER TABLE QUINSET.tbQuinsetRequestGone RENAME TO tbQuinsetRequest"));
+        Globals::CurrentUser->adopt(std::shared_ptr<db::Connection>(&fx.recorder(), [](db::Connection *) {}),
+                                    QStringLiteral("ADMIN"), QString());
         enter(f.txtLastName);
         QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("DELA CRUZ"));
     });
