@@ -5,15 +5,10 @@
 
 namespace HandOverRows {
 
-namespace {
-
-// A cell of the row; a column the list does not have reads as empty.
 QString cell(const platform::FlexGrid &grid, int row, int col)
 {
     return col < grid.Cols() ? grid.TextMatrix(row, col) : QString();
 }
-
-} // namespace
 
 bool isResultRow(const platform::FlexGrid &grid, int row)
 {

@@ -35,6 +35,9 @@ struct OutPatientRow
     bool PersonalPlan = false;
 };
 
+// A cell of the row; a column the list does not have reads as empty.
+QString cell(const platform::FlexGrid &grid, int row, int col);
+
 // Whether the row holds a listed patient: not the header row, and not the
 // empty row of a list that found nobody.
 bool isResultRow(const platform::FlexGrid &grid, int row);

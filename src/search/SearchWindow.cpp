@@ -51,6 +51,7 @@ SearchWindow::SearchWindow(const char *name, const QString &title)
     QPalette white = pctMenu->palette();
     white.setColor(QPalette::Window, Qt::white);
     pctMenu->setPalette(white);
+    pctMenu->setFixedWidth(300);
     m_menuLayout = new QVBoxLayout(pctMenu);
     auto *category = new QLabel(QStringLiteral("Search Category"), pctMenu);
     QFont bold = category->font();
@@ -166,6 +167,12 @@ void SearchWindow::Form_Load()
 {
     pctCompany->hide();
     guarded([this] { grdCompany->setDataSource(Globals::connection().open(companyListStatement())); });
+    // The name is what the clerk reads; code and account stay narrow.
+    if (grdCompany->Cols() == 3) {
+        grdCompany->setColWidth(0, 48);
+        grdCompany->setColWidth(1, 150);
+        grdCompany->setColWidth(2, 56);
+    }
 }
 
 void SearchWindow::showEvent(QShowEvent *event)
