@@ -11,6 +11,7 @@
 #include "login/clsCurrentUser.h"
 #include "reports/frmReportDate.h"
 #include "reports/frmReportDateRange.h"
+#include "search/frmSearchResult.h"
 #include "search/frmSearcher.h"
 
 #include <QCloseEvent>
@@ -241,11 +242,12 @@ void showReportDialog(const QString &reportType)
     dialog.showModal();
 }
 
-// The search window in the mode a command chose.
+// A search window in the mode a command chose.
+template<class Window = frmSearcher>
 void showSearcher(const QString &key)
 {
     Globals::SearchModeKey = key;
-    Forms::instance<frmSearcher>().showModal();
+    Forms::instance<Window>().showModal();
 }
 
 } // namespace
@@ -273,12 +275,12 @@ void frmVelmora::mnuBrask_Click() { setClientMode(QStringLiteral("Brask"), QStri
 void frmVelmora::mnuTaiwan_Click() { showSearcher(QStringLiteral("Taiwan")); }
 void frmVelmora::mnuOtherCountry_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("Other")); }
 
-void frmVelmora::mnuUpdate_Click() { Globals::SearchModeKey = QStringLiteral("SearchResult"); }
+void frmVelmora::mnuUpdate_Click() { showSearcher<frmSearchResult>(QStringLiteral("SearchResult")); }
 void frmVelmora::mnuDorvelResult_Click() { setClientMode(QStringLiteral("Dorvel"), QStringLiteral("C2")); }
 void frmVelmora::mnuKVNResult_Click() { setClientMode(QStringLiteral("KVN"), QStringLiteral("M9")); }
 void frmVelmora::mnuSelvanResult_Click() { setClientMode(QStringLiteral("SelvanResult"), QStringLiteral("SELV")); }
 void frmVelmora::mnuBraskResult_Click() { setClientMode(QStringLiteral("Brask"), QStringLiteral("P19")); }
-void frmVelmora::mnuTaiwanResult_Click() { Globals::SearchModeKey = QStringLiteral("TaiwanResult"); }
+void frmVelmora::mnuTaiwanResult_Click() { showSearcher<frmSearchResult>(QStringLiteral("TaiwanResult")); }
 void frmVelmora::mnuOtherResult_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("OTHE")); }
 
 void frmVelmora::mnuDaily_Click() { showReportDialog<frmReportDateRange>(QStringLiteral("A")); }

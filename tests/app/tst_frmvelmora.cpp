@@ -378,12 +378,12 @@ void TestFrmVelmora::commandsSetModeThenShowWindow_data()
     QTest::newRow("brask") << "mnuBrask" << none << "Brask" << "P19" << none;
     QTest::newRow("taiwan") << "mnuTaiwan" << "frmSearcher" << "Taiwan" << unchanged << none;
     QTest::newRow("other country") << "mnuOtherCountry" << none << "OtherCountry" << "Other" << none;
-    QTest::newRow("result inquiry") << "mnuUpdate" << none << "SearchResult" << unchanged << none;
+    QTest::newRow("result inquiry") << "mnuUpdate" << "frmSearchResult" << "SearchResult" << unchanged << none;
     QTest::newRow("dorvel result") << "mnuDorvelResult" << none << "Dorvel" << "C2" << none;
     QTest::newRow("zelta result") << "mnuKVNResult" << none << "KVN" << "M9" << none;
     QTest::newRow("selvan result") << "mnuSelvanResult" << none << "SelvanResult" << "SELV" << none;
     QTest::newRow("brask result") << "mnuBraskResult" << none << "Brask" << "P19" << none;
-    QTest::newRow("taiwan result") << "mnuTaiwanResult" << none << "TaiwanResult" << unchanged << none;
+    QTest::newRow("taiwan result") << "mnuTaiwanResult" << "frmSearchResult" << "TaiwanResult" << unchanged << none;
     QTest::newRow("other result") << "mnuOtherResult" << none << "OtherCountry" << "OTHE" << none;
     QTest::newRow("daily transaction") << "mnuDaily" << "frmReportDateRange" << unchanged << unchanged << "A";
     QTest::newRow("daily census") << "mnuDailyCensus" << "frmReportDate" << unchanged << unchanged << "A";
@@ -450,8 +450,7 @@ void TestFrmVelmora::windowNotYetBuiltShowsNothing()
     Fixture fx;
     QPointer<frmVelmora> window = app::StartUp(loggedIn(fx));
     const QStringList before = visibleTopLevels();
-    for (QAction *action : {window->mnuOutPatientRegister, window->mnuPostCharge, window->mnuCancellation,
-                            window->mnuUpdate})
+    for (QAction *action : {window->mnuOutPatientRegister, window->mnuPostCharge, window->mnuCancellation})
         action->trigger();
     testsupport::settle();
     QCOMPARE(visibleTopLevels(), before);
