@@ -18,12 +18,12 @@ namespace exam {
 
 namespace {
 
-QLineEdit *lockedBox(QWidget *parent, const char *name, int maxLength = 0)
+QLineEdit *lockedBox(QWidget *parent, const char *name)
 {
+    // No length limit: a limit would cut a longer name or number that a
+    // hand-over writes, and the clerk cannot type here anyway.
     auto *box = makeControl<QLineEdit>(parent, name);
     box->setReadOnly(true);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
     return box;
 }
 
@@ -33,19 +33,19 @@ void ExamIdentity::buildIdentity(QWidget *parent, bool showTransNo)
 {
     fraName = makeControl<QGroupBox>(parent, "fraName", QStringLiteral("Patient's Name"));
     auto *names = new QFormLayout(fraName);
-    txtSname = lockedBox(fraName, "txtSname", 30);
-    txtFname = lockedBox(fraName, "txtFname", 30);
-    txtMname = lockedBox(fraName, "txtMname", 30);
+    txtSname = lockedBox(fraName, "txtSname");
+    txtFname = lockedBox(fraName, "txtFname");
+    txtMname = lockedBox(fraName, "txtMname");
     names->addRow(QStringLiteral("Last Name "), txtSname);
     names->addRow(QStringLiteral("First Name  "), txtFname);
     names->addRow(QStringLiteral("Middle Name "), txtMname);
 
     fraHospital = makeControl<QGroupBox>(parent, "fraHospital", QStringLiteral("Hospital Information"));
     auto *hospital = new QFormLayout(fraHospital);
-    txtHospNo = lockedBox(fraHospital, "txtHospNo", 15);
+    txtHospNo = lockedBox(fraHospital, "txtHospNo");
     txtTransNo = lockedBox(fraHospital, "txtTransNo");
     lblTransNo = makeControl<QLabel>(fraHospital, "lblTransNo", QStringLiteral("Transaction No."));
-    txtIDNum = lockedBox(fraHospital, "txtIDNum", 15);
+    txtIDNum = lockedBox(fraHospital, "txtIDNum");
     txtContNo = lockedBox(fraHospital, "txtContNo");
     dtExamDate = makeControl<platform::DatePicker>(fraHospital, "dtExamDate");
     dtExamDate->setCustomFormat(QStringLiteral("MM/dd/yyyy"));
