@@ -180,7 +180,6 @@ class TestBrask : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clientsheet::resetGlobals(QStringLiteral("P19 ")); }
 
     void saveSendsEveryValueInOrder();
     void everySavedValueComesBackUnderItsColumn();
@@ -196,7 +195,7 @@ private slots:
 
 void TestBrask::saveSendsEveryValueInOrder()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19 "));
     auto &sheet = braskSheet();
     const QStringList expected = fillDistinct(sheet, Forms::load<frmExamBrask>());
     QCOMPARE(expected.size(), 99);
@@ -211,7 +210,7 @@ void TestBrask::saveSendsEveryValueInOrder()
 
 void TestBrask::everySavedValueComesBackUnderItsColumn()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19 "));
     auto &sheet = braskSheet();
     const QStringList expected = fillDistinct(sheet, Forms::load<frmExamBrask>());
     clientsheet::resultEntry<frmExamBrask>(sheet);
@@ -234,7 +233,7 @@ void TestBrask::everySavedValueComesBackUnderItsColumn()
 
 void TestBrask::newSheetSavesTheDesignAnswers()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19 "));
     auto &sheet = braskSheet();
     clientsheet::resultEntry<frmExamBrask>(sheet);
     const QStringList v = sheet.SaveValues();
@@ -271,7 +270,7 @@ void TestBrask::doubleClickClearsABloodGroupOrAResultRow()
     QFETCH(int, value);
     QFETCH(QString, cleared);
     QFETCH(QString, clickedAgain);
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19 "));
     auto &sheet = braskSheet();
     QWidget *window = entry ? static_cast<QWidget *>(&Forms::load<frmExamBrask>()) : &sheet;
     window->show();
@@ -287,7 +286,7 @@ void TestBrask::doubleClickClearsABloodGroupOrAResultRow()
 
 void TestBrask::rhBoxesExcludeEachOther()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19 "));
     auto &sheet = braskSheet();
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -307,7 +306,7 @@ void TestBrask::rhBoxesExcludeEachOther()
 
 void TestBrask::remarksEnlargeAndShrink()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19 "));
     auto &entry = Forms::load<frmExamBrask>();
     entry.show();
     QVERIFY(QTest::qWaitForWindowExposed(&entry));
@@ -325,7 +324,7 @@ void TestBrask::remarksEnlargeAndShrink()
 
 void TestBrask::printedFormShowsAnswersAsWords()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19 "));
     auto &sheet = braskSheet();
     sheet.optSmoke->setChecked(0);
     sheet.txtEyeFind->setText(QStringLiteral("MYOPIA"));

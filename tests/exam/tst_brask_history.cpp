@@ -58,7 +58,6 @@ class TestBraskHistory : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clientsheet::resetGlobals(QStringLiteral("P19")); }
 
     void noStoredHistoryShowsTheDesignAndSavesItWhole();
     void savedHistoryComesBackByHospitalNumber();
@@ -70,7 +69,7 @@ private slots:
 
 void TestBraskHistory::noStoredHistoryShowsTheDesignAndSavesItWhole()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19"));
     QStringList onOpening;
     openHistory(QStringLiteral(" 00000001 "), [&](frmMedHistBrask &d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Medical History"));
@@ -90,7 +89,7 @@ void TestBraskHistory::noStoredHistoryShowsTheDesignAndSavesItWhole()
 
 void TestBraskHistory::savedHistoryComesBackByHospitalNumber()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19"));
     openHistory(QStringLiteral("00000001"), [](frmMedHistBrask &d) {
         QTest::mouseClick(testsupport::control<QRadioButton>(&d, "optResp_1"), Qt::LeftButton);
         QTest::keyClicks(d.txtRespiratory, QStringLiteral("  ASTHMA  "));
@@ -127,7 +126,7 @@ void TestBraskHistory::savedHistoryComesBackByHospitalNumber()
 
 void TestBraskHistory::storedAnswersLoadOnlyExactY()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19"));
     f.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetMedHistory (Kind, HospNum, Eyes, ENT, Respiratory, Cardiovascular, "
                            "Gastro, Genito, Musculo, Nervous, Allergies, Endocrine, EyesDesc, ENTDesc) VALUES "
                            "('4', '00000003', 'Y', 'y', 'Y ', 'YES', NULL, 'N', '', 'Y', 'Y', 'Y', '  BLURRED  ', NULL)"));
@@ -143,7 +142,7 @@ void TestBraskHistory::storedAnswersLoadOnlyExactY()
 
 void TestBraskHistory::cancelWritesNothing()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19"));
     openHistory(QStringLiteral("00000001"), [](frmMedHistBrask &d) {
         QTest::mouseClick(testsupport::control<QRadioButton>(&d, "optEyes_1"), Qt::LeftButton);
         QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
@@ -155,7 +154,7 @@ void TestBraskHistory::cancelWritesNothing()
 
 void TestBraskHistory::failedSaveKeepsTheDialogOpen()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19"));
     bool stillOpen = false;
     QString description;
     openHistory(QStringLiteral("00000001"), [&](frmMedHistBrask &d) {
@@ -173,7 +172,7 @@ void TestBraskHistory::failedSaveKeepsTheDialogOpen()
 
 void TestBraskHistory::emptyHospitalNumberIsNotSaved()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("P19"));
     openHistory(QStringLiteral("  "), [](frmMedHistBrask &d) {
         d.cmdSave->click();
         d.cmdCancel->click();

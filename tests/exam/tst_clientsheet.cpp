@@ -48,7 +48,6 @@ class TestClientSheet : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clientsheet::resetGlobals(QStringLiteral("C2")); }
 
     void saveAndPrintRefuseBeforeResultEntry_data();
     void saveAndPrintRefuseBeforeResultEntry();
@@ -75,7 +74,7 @@ void TestClientSheet::saveAndPrintRefuseBeforeResultEntry_data()
 void TestClientSheet::saveAndPrintRefuseBeforeResultEntry()
 {
     QFETCH(QString, button);
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     auto &sheet = dorvelSheet();
     testsupport::control<QPushButton>(&sheet, button.toLatin1().constData())->click();
     QCOMPARE(f.messageTexts(), QStringList{NotViewed});
@@ -88,7 +87,7 @@ void TestClientSheet::saveAndPrintRefuseBeforeResultEntry()
 
 void TestClientSheet::resultEntryLeftByCancelLetsTheSaveRun()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     auto &sheet = dorvelSheet();
     clientsheet::resultEntry<frmExamDorvel>(
         sheet, [](frmExamDorvel &d) { QTest::keyClicks(d.txtEars, QStringLiteral("CLEAR")); }, true);
@@ -110,7 +109,7 @@ void TestClientSheet::resultEntryLeftByCancelLetsTheSaveRun()
 
 void TestClientSheet::closingTheSheetClearsTheFlagAndTheResultEntry()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     {
         auto &sheet = dorvelSheet();
         clientsheet::resultEntry<frmExamDorvel>(sheet, [](frmExamDorvel &d) { d.txtEars->setText(QStringLiteral("OLD")); });
@@ -132,7 +131,7 @@ void TestClientSheet::closingTheSheetClearsTheFlagAndTheResultEntry()
 
 void TestClientSheet::resultEntryCloseBoxKeepsTheEntries()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     auto &sheet = dorvelSheet();
     Forms::load<frmExamDorvel>().txtECode->setText(QStringLiteral("1002"));
     testsupport::inModal<frmExamDorvel>([](frmExamDorvel &d) {
@@ -163,7 +162,7 @@ void TestClientSheet::emptyKeysAreRefused()
 {
     QFETCH(QString, box);
     QFETCH(QString, message);
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     auto &sheet = dorvelSheet();
     testsupport::control<QLineEdit>(&sheet, box.toLatin1().constData())->setText(QStringLiteral("   "));
     clientsheet::resultEntry<frmExamDorvel>(sheet);
@@ -184,7 +183,7 @@ void TestClientSheet::failedSaveKeepsTheSheetOpenWithItsEntries_data()
 void TestClientSheet::failedSaveKeepsTheSheetOpenWithItsEntries()
 {
     QFETCH(QString, button);
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     auto &sheet = dorvelSheet();
     sheet.txtPosition->setText(QStringLiteral("SEAMAN"));
     clientsheet::resultEntry<frmExamDorvel>(sheet, [](frmExamDorvel &d) { d.txtEyes->setText(QStringLiteral("CLEAR")); });
@@ -210,7 +209,7 @@ void TestClientSheet::failedSaveKeepsTheSheetOpenWithItsEntries()
 
 void TestClientSheet::saveAndPrintShowsTheFormAfterTheSave()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     auto &sheet = dorvelSheet(QStringLiteral(" 0000000001B "));
     clientsheet::resultEntry<frmExamDorvel>(sheet);
     QString caption;
@@ -239,7 +238,7 @@ void TestClientSheet::saveAndPrintShowsTheFormAfterTheSave()
 
 void TestClientSheet::doctorLookUpsFillCodeAndName()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     f.query(QStringLiteral("INSERT INTO Patient_Data.tbDoctor (DoctorID, LastName, FirstName, MiddleName) "
                            "VALUES ('7001', ' UY ', ' ANA ', '')"));
     codesearch::clsCodeSearch search;
@@ -275,7 +274,7 @@ void TestClientSheet::doctorLookUpsFillCodeAndName()
 
 void TestClientSheet::viewMedicalHistoryHandsThePersonOver()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     auto &sheet = Forms::load<frmPEBrask>();
     clientsheet::handOver(sheet);
     sheet.txtHospNo->setText(QStringLiteral(" 00000001 "));
@@ -296,7 +295,7 @@ void TestClientSheet::viewMedicalHistoryHandsThePersonOver()
 
 void TestClientSheet::sheetsShownForRealAsAClerkUsesThem()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
     auto &sheet = dorvelSheet();
     testsupport::inModal<frmPEDorvel>([](frmPEDorvel &s) {
         QCOMPARE(s.windowTitle(), QStringLiteral("Annual Medical Examination ( Dorvel Company )"));

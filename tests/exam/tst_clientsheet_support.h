@@ -42,11 +42,12 @@ void resultEntry(exam::ExamSheet &sheet, std::function<void(Dialog &)> inside = 
     sheet.cmdNext->click();
 }
 
-// Clears what one test leaves behind in the program-wide values.
-inline void resetGlobals(const QString &clientCode)
+// A fresh database for one test, with the client whose sheet it tries (the
+// fixture clears every program-wide value first).
+class ClientFixture : public testsupport::Fixture
 {
-    Globals::ResultEntryViewed = 0;
-    Globals::ClientCompanyCode = clientCode;
-}
+public:
+    explicit ClientFixture(const QString &clientCode) { Globals::ClientCompanyCode = clientCode; }
+};
 
 } // namespace clientsheet

@@ -140,7 +140,6 @@ class TestDorvel : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clientsheet::resetGlobals(QStringLiteral(" C2 ")); }
 
     void saveSendsEveryValueInOrder();
     void everySavedValueComesBackUnderItsColumn();
@@ -152,7 +151,7 @@ private slots:
 
 void TestDorvel::saveSendsEveryValueInOrder()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral(" C2 "));
     auto &sheet = Forms::load<frmPEDorvel>();
     clientsheet::handOver(sheet);
     auto &entry = Forms::load<frmExamDorvel>();
@@ -170,7 +169,7 @@ void TestDorvel::saveSendsEveryValueInOrder()
 
 void TestDorvel::everySavedValueComesBackUnderItsColumn()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral(" C2 "));
     auto &sheet = Forms::load<frmPEDorvel>();
     clientsheet::handOver(sheet);
     const QStringList expected = fillDistinct(sheet, Forms::load<frmExamDorvel>());
@@ -200,7 +199,7 @@ void TestDorvel::everySavedValueComesBackUnderItsColumn()
 
 void TestDorvel::designValuesSaveEmptyTextsAndRatingA()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral(" C2 "));
     Globals::ClientCompanyCode = QStringLiteral("C2");
     auto &sheet = Forms::load<frmPEDorvel>();
     clientsheet::handOver(sheet);
@@ -232,7 +231,7 @@ void TestDorvel::boxesTakeTheirLengths()
     QFETCH(bool, entry);
     QFETCH(QString, box);
     QFETCH(int, length);
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral(" C2 "));
     QWidget *window = entry ? static_cast<QWidget *>(&Forms::load<frmExamDorvel>()) : &Forms::load<frmPEDorvel>();
     auto *edit = testsupport::control<QLineEdit>(window, box.toLatin1().constData());
     edit->setFocus();
@@ -242,7 +241,7 @@ void TestDorvel::boxesTakeTheirLengths()
 
 void TestDorvel::printedFormShowsTheSavedExamination()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral(" C2 "));
     auto &sheet = Forms::load<frmPEDorvel>();
     clientsheet::handOver(sheet);
     sheet.txtPosition->setText(QStringLiteral("CHIEF COOK"));
