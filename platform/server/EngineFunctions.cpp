@@ -1,7 +1,8 @@
 #include "server/EngineFunctions.h"
 
+#include "runtime/Runtime.h"
+
 #include <QDateTime>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace server {
@@ -100,45 +101,13 @@ void sqlSampleDate(sqlite3_context *context, int, sqlite3_value **argv)
 
 std::optional<QString> isoFromProgramDate(const QString &text)
 {
-    static const QRegularExpression us(
-        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?$"));
-    static const QRegularExpression iso(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?)?()$"));
-    const QString t = text.trimmed();
-    auto m = us.match(t);
-    int year, month, day;
-    if (m.hasMatch()) {
-        month = m.captured(1).toInt();
-        day = m.captured(2).toInt();
-        year = m.captured(3).toInt();
-    } else {
-        m = iso.match(t);
-        if (!m.hasMatch())
-            return std::nullopt;
-        year = m.captured(1).toInt();
-        month = m.captured(2).toInt();
-        day = m.captured(3).toInt();
-    }
-    const QDate date(year, month, day);
-    if (!date.isValid())
+    // The workstation's date forms, as the run-time library reads them; a
+    // time alone is no date here.
+    if (!text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('-')))
         return std::nullopt;
-    int hour = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
-    const int minute = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
-    const int second = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
-    const QString ampm = m.captured(7).toUpper();
-    if (!ampm.isEmpty()) {
-        // The 12-hour clock runs from 12 through 11.
-        if (hour < 1 || hour > 12)
-            return std::nullopt;
-        if (ampm == QLatin1String("PM") && hour < 12)
-            hour += 12;
-        if (ampm == QLatin1String("AM") && hour == 12)
-            hour = 0;
-    }
-    const QTime time(hour, minute, second);
-    if (!time.isValid())
+    if (!vb::IsDate(text))
         return std::nullopt;
-    return QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return vb::CDate(text).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QDate sampleDay()

@@ -13,10 +13,9 @@ namespace server {
 // Unicode-aware upper(text)/lower(text), and SampleDate(text) for the seed.
 void registerEngineFunctions(sqlite3 *db);
 
-// A date (and time) as the program writes it, "mm/dd/yyyy", "mm/dd/yyyy
-// hh:mm[:ss] [AM|PM]" or ISO "yyyy-mm-dd[ hh:mm[:ss]]", as ISO text
-// "yyyy-mm-dd hh:mm:ss"; nothing when it is no day of the calendar or no
-// time of the clock.
+// A date (and time) as the program writes it ("mm/dd/yyyy", "mm/dd/yyyy
+// hh:mm AM", "yyyy-mm-dd hh:mm:ss", ...) as ISO text "yyyy-mm-dd hh:mm:ss";
+// nothing when it is no day of the calendar or no time of the clock.
 std::optional<QString> isoFromProgramDate(const QString &text);
 
 // The day the sample visits and postings lead up to: today, or the day set

@@ -71,8 +71,8 @@ bool introducesTable(const TokenList &t, qsizetype i)
 }
 
 // A database-qualified name starting at token i: Db..name, Db.dbo.name or
-// Db.name, written without blanks. Answers the canonical database, the
-// name's token and the token past it.
+// Db.name (blanks around the dots allowed, as the server allows them).
+// Answers the canonical database and the name's token.
 struct Qualified
 {
     QString database;
@@ -84,13 +84,15 @@ std::optional<Qualified> qualifiedAt(const TokenList &t, qsizetype i)
     if (t.at(i).kind != Token::Word)
         return std::nullopt;
     const QString database = NameMap::canonicalDatabase(t.view(i).toString());
-    if (database.isEmpty() || !t.isSymbol(i + 1, QLatin1Char('.')))
+    qsizetype j = t.next(i + 1);
+    if (database.isEmpty() || !t.isSymbol(j, QLatin1Char('.')))
         return std::nullopt;
-    qsizetype j = i + 2;
-    if (t.isSymbol(j, QLatin1Char('.')))
-        ++j;
-    else if (t.isWord(j, u"dbo") && t.isSymbol(j + 1, QLatin1Char('.')))
-        j += 2;
+    j = t.next(j + 1);
+    if (t.isSymbol(j, QLatin1Char('.'))) {
+        j = t.next(j + 1);
+    } else if (t.isWord(j, u"dbo") && t.isSymbol(t.next(j + 1), QLatin1Char('.'))) {
+        j = t.next(t.next(j + 1) + 1);
+    }
     if (!isName(t, j))
         return std::nullopt;
     return Qualified{database, j};
@@ -215,7 +217,7 @@ QString rewriteStatement(const QString &text, const NameMap &names, const QStrin
             continue;
         }
         const Token &token = t.at(i);
-        const bool member = i > 0 && t.isSymbol(i - 1, QLatin1Char('.'));
+        const bool member = t.isSymbol(t.previous(i - 1), QLatin1Char('.'));
         if (token.kind == Token::String && token.national) {
             out += t.view(i).mid(1);
         } else if (token.kind == Token::Word && !member && qualifiedAt(t, i)) {

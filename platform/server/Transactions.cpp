@@ -3,7 +3,9 @@
 #include "db/Error.h"
 #include "server/Sqlite.h"
 
+#include <chrono>
 #include <sqlite3.h>
+#include <thread>
 
 namespace server {
 
@@ -18,10 +20,29 @@ void Transactions::checkOpen() const
                                        "until it is rolled back."));
 }
 
+// A workstation that saves again right after its last save steps back for a
+// moment first, so that one already waiting gets its turn: waiting writers
+// poll, and the one that just let go would otherwise take the lock again.
+void Transactions::beginWrite()
+{
+    if (m_sinceLastWrite.isValid() && m_sinceLastWrite.elapsed() < 3)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"), context);
+}
+
+void Transactions::endWrite(const char *sql)
+{
+    m_db.exec(QString::fromLatin1(sql), context);
+    m_sinceLastWrite.start();
+}
+
 void Transactions::begin()
 {
     checkOpen();
-    m_db.exec(m_depth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT t%1").arg(m_depth), context);
+    if (m_depth == 0)
+        beginWrite();
+    else
+        m_db.exec(QStringLiteral("SAVEPOINT t%1").arg(m_depth), context);
     ++m_depth;
 }
 
@@ -33,7 +54,10 @@ void Transactions::commit()
     // A commit that fails (a deferred constraint) leaves the transaction
     // open, so the caller can still roll it back.
     const int depth = m_depth - 1;
-    m_db.exec(depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(depth), context);
+    if (depth == 0)
+        endWrite("COMMIT");
+    else
+        m_db.exec(QStringLiteral("RELEASE t%1").arg(depth), context);
     m_depth = depth;
 }
 
@@ -45,8 +69,10 @@ void Transactions::rollback()
     // The engine may have ended the whole transaction already; nothing is left to undo.
     if (!m_db.inTransaction())
         return;
-    m_db.exec(m_depth == 0 ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO t%1; RELEASE t%1").arg(m_depth),
-              context);
+    if (m_depth == 0)
+        endWrite("ROLLBACK");
+    else
+        m_db.exec(QStringLiteral("ROLLBACK TO t%1; RELEASE t%1").arg(m_depth), context);
 }
 
 void Transactions::inWrite(const std::function<void()> &work)
@@ -67,13 +93,14 @@ void Transactions::inWrite(const std::function<void()> &work)
         m_db.exec(QStringLiteral("RELEASE ") + name, context);
         return;
     }
-    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"), context);
+    beginWrite();
     try {
         work();
-        m_db.exec(QStringLiteral("COMMIT"), context);
+        endWrite("COMMIT");
     } catch (...) {
         if (m_db.inTransaction())
             sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        m_sinceLastWrite.start();
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <functional>
 
 namespace sqlite {
@@ -29,7 +30,11 @@ public:
     void inWrite(const std::function<void()> &work);
 
 private:
+    void beginWrite();
+    void endWrite(const char *sql);
+
     sqlite::Database &m_db;
+    QElapsedTimer m_sinceLastWrite;
     int m_depth = 0;
     int m_savepoint = 0;
 };

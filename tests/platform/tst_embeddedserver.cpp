@@ -104,6 +104,8 @@ void TestEmbeddedServer::rewritesPlainStatements_data()
                               << "Select *, GetDate() as CurDate From Patient_Data__tbHospitalInfo";
     QTest::newRow("dbo and case") << "SELECT x FROM build_file.dbo.tbCoCompany" << ""
                                   << "SELECT x FROM BUILD_FILE__tbCoCompany";
+    QTest::newRow("blanks around the dots") << "SELECT x FROM Patient_Data . dbo . tbMaster, QUINSET .. t" << ""
+                                            << "SELECT x FROM Patient_Data__tbMaster, QUINSET__t";
     QTest::newRow("one dot, as procedure files write it") << "SELECT m.x FROM Patient_Data.tbMaster m" << ""
                                                           << "SELECT m.x FROM Patient_Data__tbMaster m";
     QTest::newRow("literal untouched") << "SELECT 'Patient_Data..x' FROM QUINSET..t" << ""
