@@ -1,6 +1,7 @@
 #include "login/frmFirstUser.h"
 
 #include "controls/BusyPointer.h"
+#include "controls/Controls.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,8 +16,7 @@ namespace {
 
 QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength, bool secret = false)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
+    auto *edit = platform::makeControl<QLineEdit>(parent, name);
     edit->setMaxLength(maxLength);
     if (secret)
         edit->setEchoMode(QLineEdit::Password);
@@ -39,16 +39,13 @@ frmFirstUser::frmFirstUser(Store store, QWidget *parent) : QDialog(parent), m_st
     txtUserName = lineEdit(this, "txtUserName", 100);
     txtPassword = lineEdit(this, "txtPassword", 128, true);
     txtConfirm = lineEdit(this, "txtConfirm", 128, true);
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage = platform::makeControl<QLabel>(this, "lblMessage");
     lblMessage->setWordWrap(true);
     lblMessage->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = platform::makeControl<QPushButton>(this, "cmdOK", QStringLiteral("&OK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = platform::makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("&User I.D.:"), txtUserID);

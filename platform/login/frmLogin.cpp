@@ -1,6 +1,7 @@
 #include "login/frmLogin.h"
 
 #include "controls/BusyPointer.h"
+#include "controls/Controls.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,28 +12,25 @@
 
 namespace login {
 
+using platform::makeControl;
+
 frmLogin::frmLogin(Check check, QWidget *parent) : QDialog(parent), m_check(std::move(check))
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login - Velmora Medicine"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    txtUserID = new QLineEdit(this);
-    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtUserID = makeControl<QLineEdit>(this, "txtUserID");
     txtUserID->setMaxLength(20);
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword = makeControl<QLineEdit>(this, "txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage = makeControl<QLabel>(this, "lblMessage");
     lblMessage->setWordWrap(true);
     lblMessage->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = makeControl<QPushButton>(this, "cmdOK", QStringLiteral("&OK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("&User I.D.:"), txtUserID);

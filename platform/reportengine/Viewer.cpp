@@ -55,8 +55,7 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     bar->addWidget(m_export);
     bar->addWidget(m_groupTreeButton);
     bar->addStretch();
-    m_pageNumber = new QLabel(this);
-    m_pageNumber->setObjectName(QStringLiteral("lblPage"));
+    m_pageNumber = platform::makeControl<QLabel>(this, "lblPage");
     bar->addWidget(m_pageNumber);
     layout->addLayout(bar);
 

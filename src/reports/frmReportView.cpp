@@ -1,6 +1,7 @@
 #include "reports/frmReportView.h"
 
 #include "globals/Globals.h"
+#include "controls/Controls.h"
 #include "controls/Maximize.h"
 #include "controls/MsgBox.h"
 #include "db/Error.h"
@@ -21,8 +22,7 @@ frmReportView::frmReportView()
     // The viewer fills the whole inner area, however the window is sized.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    CRViewer1 = new reportengine::Viewer(this);
-    CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+    CRViewer1 = platform::makeControl<reportengine::Viewer>(this, "CRViewer1");
     layout->addWidget(CRViewer1);
 }
 

@@ -84,6 +84,7 @@ private slots:
 
     void inModalActsInTheNamedWindow();
     void controlFindsByName();
+    void missingWindowOrControlFailsTheTest();
 };
 
 void TestControls::makeControlNamesAndParents()
@@ -495,6 +496,20 @@ void TestControls::controlFindsByName()
     QWidget window;
     auto *box = makeControl<QLineEdit>(&window, "txtSname");
     QCOMPARE(testsupport::control<QLineEdit>(&window, "txtSname"), box);
+}
+
+void TestControls::missingWindowOrControlFailsTheTest()
+{
+    // Both failures are expected here; each names what was missing.
+    QWidget window;
+    QEXPECT_FAIL("", "no control txtNone", Continue);
+    QLineEdit *missing = testsupport::control<QLineEdit>(&window, "txtNone");
+    QVERIFY(missing);
+    QVERIFY(missing != window.findChild<QLineEdit *>());
+
+    testsupport::inModal<QDialog>([](QDialog &d) { d.accept(); });
+    QEXPECT_FAIL("", "no dialog ever shown", Continue);
+    testsupport::endModalWatches();
 }
 
 VELMORA_TEST_MAIN(TestControls)
