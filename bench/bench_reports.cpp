@@ -88,7 +88,7 @@ double msSince(CpuTimer &timer)
 void CensusPdf(benchmark::State &state)
 {
     const int days = int(state.range(0));
-    double fill = 0, pdf = 0, read = 0, html = 0, parse = 0, layoutMs = 0, wall = 0;
+    double fill = 0, pdf = 0, read = 0, parse = 0, layoutMs = 0, wall = 0;
     int rows = 0, pages = 0;
     // VELMORA_BENCH_KEEP names a folder that keeps the PDFs to look at.
     const QString keep = qEnvironmentVariable("VELMORA_BENCH_KEEP");
@@ -118,7 +118,7 @@ void CensusPdf(benchmark::State &state)
                                          bench().lastDay.toString(QStringLiteral("MM/dd/yyyy"))));
         read += msSince(timer);
         const QString filled = report->html();
-        html += msSince(timer);
+        msSince(timer);
         benchmark::DoNotOptimize(reportengine::ReportMarkup::parse(filled, QString()));
         parse += msSince(timer);
         state.ResumeTiming();
@@ -128,7 +128,6 @@ void CensusPdf(benchmark::State &state)
     state.counters["pages"] = pages;
     state.counters["fill_ms"] = fill / n;
     state.counters["read_ms"] = read / n;
-    state.counters["template_ms"] = (html - read) / n;
     state.counters["parse_ms"] = parse / n;
     state.counters["layout_ms"] = layoutMs / n;
     state.counters["pdf_ms"] = pdf / n;
@@ -232,8 +231,10 @@ int main(int argc, char **argv)
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nMedians; processor time of each step in ms, then the whole on the processor and on the clock.\n");
-    std::printf("%-8s %6s %5s %7s %8s %7s %7s %8s %9s %8s %8s\n", "", "rows", "pages", "read", "template", "parse",
+    std::printf("\nMedians, ms of processor time: the fill (the statement, the template, the blocks; the statement\n"
+                "and the blocks also timed alone), the page layout, the PDF (layout and drawing); then the\n"
+                "whole on the processor and on the clock.\n");
+    std::printf("%-8s %6s %5s %7s %7s %7s %7s %8s %9s %8s %8s\n", "", "rows", "pages", "fill", "(read", "parse)",
                 "layout", "pdf", "cpu total", "clock", "us/row");
     double dayPerRow = 0;
     bool met = true;
@@ -248,9 +249,9 @@ int main(int argc, char **argv)
         const double total = c["fill_ms"] + c["pdf_ms"];
         const bool ok = (days == 1 && total <= 300) || (days == 7) || (days == 30 && total <= 5000);
         met = met && ok;
-        std::printf("%-8s %6.0f %5.0f %7.1f %8.1f %7.1f %7.1f %8.1f %9.1f %8.1f %8.1f  %s\n",
-                    (std::to_string(days) + (days == 1 ? " day" : " days")).c_str(), c["rows"], c["pages"], c["read_ms"],
-                    c["template_ms"], c["parse_ms"], c["layout_ms"], c["pdf_ms"], total, c["wall_ms"], perRow,
+        std::printf("%-8s %6.0f %5.0f %7.1f %7.1f %7.1f %7.1f %8.1f %9.1f %8.1f %8.1f  %s\n",
+                    (std::to_string(days) + (days == 1 ? " day" : " days")).c_str(), c["rows"], c["pages"], c["fill_ms"],
+                    c["read_ms"], c["parse_ms"], c["layout_ms"], c["pdf_ms"], total, c["wall_ms"], perRow,
                     ok ? "ok" : "MISSED");
         if (days != 1 && dayPerRow > 0)
             std::printf("         cost per row against the day's: %.2f\n", perRow / dayPerRow);

@@ -262,13 +262,24 @@ void Report::fillTable(LayoutValues &values, const DatabaseTable &table, QList<G
     auto totalText = [&](int column, double total) {
         return contains(def.amounts, rows.fieldName(column)) ? money(total) : plainNumber(total);
     };
+    // What each column is named and shown as, worked out once rather than on every row.
+    struct Column
+    {
+        int index;
+        std::string name;
+        CellFormat format;
+    };
+    std::vector<Column> columns;
+    for (int c = 0; c < rows.fieldCount(); ++c) {
+        const QString column = rows.fieldName(c);
+        if (isLayoutName(column))
+            columns.push_back({c, column.toStdString(), formatOf(column)});
+    }
+    const std::string rowNumber("RowNumber");
     auto setRow = [&](LayoutValues &target, const QVector<QVariant> &row, int number) {
-        target.set(QStringLiteral("RowNumber"), QString::number(number));
-        for (int c = 0; c < rows.fieldCount(); ++c) {
-            const QString column = rows.fieldName(c);
-            if (isLayoutName(column))
-                target.set(column, cellText(row.value(c), formatOf(column)));
-        }
+        target.set(rowNumber, QString::number(number));
+        for (const Column &column : columns)
+            target.set(column.name, cellText(row.value(column.index), column.format));
     };
 
     const auto &data = rows.rows();

@@ -130,7 +130,12 @@ public:
                 qsizetype nameEnd = 0;
                 while (nameEnd < inside.size() && !isSpace(inside[nameEnd]))
                     ++nameEnd;
-                t.name = inside.left(nameEnd).toString().toLower();
+                // The name points into the text unless it must be lowered: no copy per tag.
+                const QStringView name = inside.left(nameEnd);
+                bool lower = true;
+                for (const QChar c : name)
+                    lower = lower && !c.isUpper();
+                t.name = lower ? QString::fromRawData(name.data(), name.size()) : name.toString().toLower();
                 t.body = inside.mid(nameEnd);
                 return t;
             }
@@ -271,7 +276,7 @@ public:
                 break;
             case Token::Text:
                 if (m_inCell)
-                    appendText(decodeEntities(t.body));
+                    appendText(t.body);
                 else if (!t.body.trimmed().isEmpty())
                     return false;
                 break;
@@ -298,19 +303,20 @@ private:
         const QString &name = t.name;
         if (name == QLatin1String("tr")) {
             closeRow();
-            const QString rowKey = t.body.toString();
-            auto kind = m_rowKinds.constFind(rowKey);
-            if (kind == m_rowKinds.constEnd()) {
+            // Rows repeat their attributes: set each kind once.
+            int kind = 0;
+            while (kind < m_rowKinds.size() && m_rowKinds.at(kind).attributes != t.body)
+                ++kind;
+            if (kind == m_rowKinds.size()) {
                 const auto a = attributesOf(t.body);
                 CellStyle style = m_tableStyle;
                 m_sheet.apply(style, QStringLiteral("tr"), a.value(QStringLiteral("class")));
                 applyAttributes(style, a);
                 StyleSheet::applyDeclarations(style, a.value(QStringLiteral("style")));
-                kind = m_rowKinds.insert(rowKey, {int(m_rowStyles.size()), style});
-                m_rowStyles.append(style);
+                m_rowKinds.append({t.body.toString(), style});
             }
-            m_rowKind = kind->first;
-            m_rowStyle = kind->second;
+            m_rowKind = kind;
+            m_rowStyle = m_rowKinds.at(kind).style;
             m_inRow = true;
             m_row = MarkupRow();
             m_row.keepWithNext = m_keepNext;
@@ -323,9 +329,14 @@ private:
                 return false;
             closeCell();
             // Cells repeat their attributes row after row: set each kind once.
-            const QString key = QString::number(m_rowKind) + name + t.body.toString();
-            const auto known = m_cellKinds.constFind(key);
-            if (known != m_cellKinds.constEnd()) {
+            const CellKind *known = nullptr;
+            for (const CellKind &k : std::as_const(m_cellKinds)) {
+                if (k.rowKind == m_rowKind && k.name == name && k.attributes == t.body) {
+                    known = &k;
+                    break;
+                }
+            }
+            if (known) {
                 m_cell = MarkupCell();
                 m_cell.style = known->style;
                 m_cell.colspan = known->colspan;
@@ -360,7 +371,10 @@ private:
             m_inCell = true;
             m_formats = {{style.bold, style.italic}};
             m_space = true;
-            m_cellKinds.insert(key, {m_cell.style, m_cell.colspan, m_cell.widthPercent, m_cell.widthPoints});
+            // Few kinds make a table; a layout with many more is read without the shortcut.
+            if (m_cellKinds.size() < 64)
+                m_cellKinds.append({m_rowKind, name, t.body.toString(), m_cell.style, m_cell.colspan, m_cell.widthPercent,
+                                    m_cell.widthPoints});
             return true;
         }
         if (name == QLatin1String("thead")) {
@@ -454,8 +468,10 @@ private:
             style.noWrap = true;
     }
 
-    void appendText(const QString &text)
+    void appendText(QStringView raw)
     {
+        const QString decoded = raw.contains(QLatin1Char('&')) ? decodeEntities(raw) : QString();
+        const QStringView text = decoded.isNull() ? raw : QStringView(decoded);
         const auto format = m_formats.last();
         const qsizetype before = m_cell.text.size();
         m_cell.text.reserve(before + text.size());
@@ -527,14 +543,21 @@ private:
     QList<QPair<bool, bool>> m_formats;
     struct CellKind
     {
+        int rowKind;
+        QString name;
+        QString attributes;
         int style;
         int colspan;
         double widthPercent;
         double widthPoints;
     };
-    QHash<QString, CellKind> m_cellKinds;
-    QHash<QString, QPair<int, CellStyle>> m_rowKinds;
-    QList<CellStyle> m_rowStyles;
+    QList<CellKind> m_cellKinds;
+    struct RowKind
+    {
+        QString attributes;
+        CellStyle style;
+    };
+    QList<RowKind> m_rowKinds;
     int m_rowKind = 0;
     bool m_inRow = false;
     bool m_inCell = false;

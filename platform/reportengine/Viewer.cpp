@@ -1,5 +1,7 @@
 #include "reportengine/Viewer.h"
 
+#include "controls/BusyPointer.h"
+#include "controls/Controls.h"
 #include "controls/MsgBox.h"
 #include "db/Error.h"
 #include "reportengine/PageView.h"
@@ -26,22 +28,14 @@ namespace reportengine {
 
 namespace {
 
-QToolButton *toolButton(const QString &name, const QString &text, QWidget *parent)
+QToolButton *toolButton(QWidget *parent, const char *name, const QString &text)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto *button = platform::makeControl<QToolButton>(parent, name);
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
     return button;
 }
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -53,9 +47,9 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 4, 2);
-    m_print = toolButton(QStringLiteral("cmdPrint"), tr("&Print..."), this);
-    m_export = toolButton(QStringLiteral("cmdExport"), tr("&Save as PDF..."), this);
-    m_groupTreeButton = toolButton(QStringLiteral("cmdGroupTree"), tr("&Group Tree"), this);
+    m_print = toolButton(this, "cmdPrint", tr("&Print..."));
+    m_export = toolButton(this, "cmdExport", tr("&Save as PDF..."));
+    m_groupTreeButton = toolButton(this, "cmdGroupTree", tr("&Group Tree"));
     m_groupTreeButton->setCheckable(true);
     bar->addWidget(m_print);
     bar->addWidget(m_export);
@@ -67,12 +61,10 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     layout->addLayout(bar);
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_groupTree = new QTreeWidget(m_splitter);
-    m_groupTree->setObjectName(QStringLiteral("GroupTree"));
+    m_groupTree = platform::makeControl<QTreeWidget>(m_splitter, "GroupTree");
     m_groupTree->setHeaderHidden(true);
     m_groupTree->setRootIsDecorated(false);
-    m_preview = new PageView(m_splitter);
-    m_preview->setObjectName(QStringLiteral("Preview"));
+    m_preview = platform::makeControl<PageView>(m_splitter, "Preview");
     m_splitter->addWidget(m_groupTree);
     m_splitter->addWidget(m_preview);
     m_splitter->setStretchFactor(0, 0);
@@ -145,7 +137,7 @@ void Viewer::ViewReport()
     if (!m_report)
         throw Error(tr("There is no report to show."));
     {
-        const BusyCursor busy;
+        const platform::BusyPointer busy;
         m_report->refresh();
     }
     // The preview lays out its own pages from the filled report, so refilling
@@ -225,7 +217,7 @@ QString Viewer::exportFolder()
 
 bool Viewer::withProgress(const QString &text, const std::function<bool(const Progress &)> &work)
 {
-    const BusyCursor busy;
+    const platform::BusyPointer busy;
     QProgressDialog progress(text, tr("Cancel"), 0, 0, this);
     progress.setObjectName(QStringLiteral("dlgProgress"));
     progress.setWindowTitle(window()->windowTitle());

@@ -22,6 +22,20 @@ namespace server {
 
 namespace {
 
+// A first argument that may name a procedure's variant file: a short code of
+// letters and digits, so that no value can reach another file.
+bool isVariantValue(const QString &value)
+{
+    if (value.isEmpty() || value.size() > 8)
+        return false;
+    for (const QChar c : value) {
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+
 // How long a writer waits for another workstation's save before giving up.
 constexpr qint64 busyTimeoutMs = 10000;
 
@@ -195,6 +209,10 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
     const QString canonical = database.isEmpty() ? QStringLiteral("QUINSET") : canonicalDatabase(database);
     const QString shown = (database.isEmpty() ? QString() : database + QStringLiteral("..")) + name;
     Procedure *procedure = canonical.isEmpty() ? nullptr : m_procedures.find(canonical, name);
+    // A procedure whose columns depend on its first argument (a result kind,
+    // a list code) may be kept as one file per value, <name>_<value>.sql.
+    if (!procedure && !canonical.isEmpty() && !arguments.isEmpty() && isVariantValue(arguments.first()))
+        procedure = m_procedures.find(canonical, name + QLatin1Char('_') + arguments.first());
     if (!procedure) {
         // A bare table or view name reads the whole table (of a database the server holds).
         if (arguments.isEmpty() && (database.isEmpty() || !canonical.isEmpty()))

@@ -22,6 +22,9 @@ namespace server {
 //
 // Procedure calls run platform/server/<Db>/procedures/<name>.sql (compiled in
 // as resources) with the arguments bound as parameters (see ProcedureFile.h).
+// A procedure whose columns depend on its first argument may be kept as one
+// file per value instead: a call of <name> with no <name>.sql runs
+// <name>_<first argument>.sql (spQns_ViewResult_1.sql).
 // Plain statements run one per text, their database-qualified names mapped
 // (see rewriteStatement).
 class EmbeddedServer : public db::Connection

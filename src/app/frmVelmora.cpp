@@ -9,8 +9,11 @@
 #include "controls/ScriptHost.h"
 #include "controls/StatusBar.h"
 #include "login/clsCurrentUser.h"
+#include "registration/frmOutPatientIndex.h"
 #include "reports/frmReportDate.h"
 #include "reports/frmReportDateRange.h"
+#include "search/frmSearchResult.h"
+#include "search/frmSearcher.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -240,17 +243,33 @@ void showReportDialog(const QString &reportType)
     dialog.showModal();
 }
 
+// A search window in the mode a command chose.
+template<class Window = frmSearcher>
+void showSearcher(const QString &key)
+{
+    Globals::SearchModeKey = key;
+    Forms::instance<Window>().showModal();
+}
+
 } // namespace
 
+void frmVelmora::mnuOutPatientRegister_Click()
+{
+    frmOutPatientIndex::setFormType(QStringLiteral("New Registration"));
+    frmOutPatientIndex::setLastName(QString());
+    frmOutPatientIndex::setFirstName(QString());
+    frmOutPatientIndex::setMiddleName(QString());
+    frmOutPatientIndex::setReturnColumn(3);
+    platform::Forms::load<frmOutPatientIndex>().showModal();
+}
+void frmVelmora::mnuPERegister_Click() { showSearcher(QStringLiteral("SearchPatient")); }
 // Commands whose window is not part of this program yet set their mode and
 // client and open nothing.
-void frmVelmora::mnuOutPatientRegister_Click() {}
-void frmVelmora::mnuPERegister_Click() { Globals::SearchModeKey = QStringLiteral("SearchPatient"); }
 void frmVelmora::mnuPostCharge_Click() {}
 void frmVelmora::mnuCancellation_Click() {}
-void frmVelmora::mnuOPRequest_Click() { Globals::SearchModeKey = QStringLiteral("SearchOutPatient"); }
-void frmVelmora::mnuOPConsult_Click() { Globals::SearchModeKey = QStringLiteral("SearchOutConsultation"); }
-void frmVelmora::mnuAnnualPE_Click() { Globals::SearchModeKey = QStringLiteral("SearchRequest"); }
+void frmVelmora::mnuOPRequest_Click() { showSearcher(QStringLiteral("SearchOutPatient")); }
+void frmVelmora::mnuOPConsult_Click() { showSearcher(QStringLiteral("SearchOutConsultation")); }
+void frmVelmora::mnuAnnualPE_Click() { showSearcher(QStringLiteral("SearchRequest")); }
 
 void frmVelmora::setClientMode(const QString &key, const QString &client)
 {
@@ -262,15 +281,15 @@ void frmVelmora::mnuDorvel_Click() { setClientMode(QStringLiteral("Dorvel"), QSt
 void frmVelmora::mnuKVN_Click() { setClientMode(QStringLiteral("KVN"), QString()); }
 void frmVelmora::mnuSelvan_Click() { setClientMode(QStringLiteral("Selvan"), QStringLiteral("SELV")); }
 void frmVelmora::mnuBrask_Click() { setClientMode(QStringLiteral("Brask"), QStringLiteral("P19")); }
-void frmVelmora::mnuTaiwan_Click() { Globals::SearchModeKey = QStringLiteral("Taiwan"); }
+void frmVelmora::mnuTaiwan_Click() { showSearcher(QStringLiteral("Taiwan")); }
 void frmVelmora::mnuOtherCountry_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("Other")); }
 
-void frmVelmora::mnuUpdate_Click() { Globals::SearchModeKey = QStringLiteral("SearchResult"); }
+void frmVelmora::mnuUpdate_Click() { showSearcher<frmSearchResult>(QStringLiteral("SearchResult")); }
 void frmVelmora::mnuDorvelResult_Click() { setClientMode(QStringLiteral("Dorvel"), QStringLiteral("C2")); }
 void frmVelmora::mnuKVNResult_Click() { setClientMode(QStringLiteral("KVN"), QStringLiteral("M9")); }
 void frmVelmora::mnuSelvanResult_Click() { setClientMode(QStringLiteral("SelvanResult"), QStringLiteral("SELV")); }
 void frmVelmora::mnuBraskResult_Click() { setClientMode(QStringLiteral("Brask"), QStringLiteral("P19")); }
-void frmVelmora::mnuTaiwanResult_Click() { Globals::SearchModeKey = QStringLiteral("TaiwanResult"); }
+void frmVelmora::mnuTaiwanResult_Click() { showSearcher<frmSearchResult>(QStringLiteral("TaiwanResult")); }
 void frmVelmora::mnuOtherResult_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("OTHE")); }
 
 void frmVelmora::mnuDaily_Click() { showReportDialog<frmReportDateRange>(QStringLiteral("A")); }

@@ -1,6 +1,9 @@
 #include "globals/Globals.h"
 
+#include "codesearch/clsCodeSearch.h"
+#include "controls/ScriptHost.h"
 #include "login/clsCurrentUser.h"
+#include "reportengine/Report.h"
 
 namespace Globals {
 
@@ -25,6 +28,25 @@ QString FinalExaminerCode, FinalDeptHeadCode, FinalExaminerName, FinalDeptHeadNa
 db::Connection &connection()
 {
     return CurrentUser->sqlconnection();
+}
+
+void reset()
+{
+    CurrentReport.reset();
+    delete CodeSearch;
+    CodeSearch = nullptr;
+    delete CurrentUser;
+    CurrentUser = nullptr;
+    delete ScriptHost;
+    ScriptHost = nullptr;
+
+    for (QString *text : {&SearchModeKey, &ClientCompanyCode, &HospitalName, &HospitalAddress, &MTSServer,
+                          &FinalNXray, &FinalXray, &FinalNLab, &FinalLab, &FinalNEcg, &FinalEcg, &FinalNDrug,
+                          &FinalDrug, &FinalClass, &FinalReco, &FinalRecoMemo, &FinalExaminerCode, &FinalDeptHeadCode,
+                          &FinalExaminerName, &FinalDeptHeadName})
+        text->clear();
+    ServerDate = QDateTime();
+    ResultEntryViewed = 0;
 }
 
 } // namespace Globals

@@ -36,4 +36,9 @@ extern QString FinalExaminerCode, FinalDeptHeadCode, FinalExaminerName, FinalDep
 // The login component's open connection, read afresh at every use.
 db::Connection &connection();
 
+// Every variable back to its value at start: the user, the code search, the
+// script host and the current report released, the texts empty. The help
+// lookup belongs to its own module, which releases it.
+void reset();
+
 } // namespace Globals

@@ -365,25 +365,25 @@ void TestFrmVelmora::commandsSetModeThenShowWindow_data()
     const QString unchanged = QStringLiteral("(unchanged)");
     const QString none;
 
-    QTest::newRow("register") << "mnuOutPatientRegister" << none << unchanged << unchanged << none;
-    QTest::newRow("post package") << "mnuPERegister" << none << "SearchPatient" << unchanged << none;
+    QTest::newRow("register") << "mnuOutPatientRegister" << "frmOutPatientIndex" << unchanged << unchanged << none;
+    QTest::newRow("post package") << "mnuPERegister" << "frmSearcher" << "SearchPatient" << unchanged << none;
     QTest::newRow("additional charges") << "mnuPostCharge" << none << unchanged << unchanged << none;
     QTest::newRow("cancellation") << "mnuCancellation" << none << unchanged << unchanged << none;
-    QTest::newRow("out-patient request") << "mnuOPRequest" << none << "SearchOutPatient" << unchanged << none;
-    QTest::newRow("consultation") << "mnuOPConsult" << none << "SearchOutConsultation" << unchanged << none;
-    QTest::newRow("result entry") << "mnuAnnualPE" << none << "SearchRequest" << unchanged << none;
+    QTest::newRow("out-patient request") << "mnuOPRequest" << "frmSearcher" << "SearchOutPatient" << unchanged << none;
+    QTest::newRow("consultation") << "mnuOPConsult" << "frmSearcher" << "SearchOutConsultation" << unchanged << none;
+    QTest::newRow("result entry") << "mnuAnnualPE" << "frmSearcher" << "SearchRequest" << unchanged << none;
     QTest::newRow("dorvel") << "mnuDorvel" << none << "Dorvel" << "C2" << none;
     QTest::newRow("zelta") << "mnuKVN" << none << "KVN" << "" << none;
     QTest::newRow("selvan") << "mnuSelvan" << none << "Selvan" << "SELV" << none;
     QTest::newRow("brask") << "mnuBrask" << none << "Brask" << "P19" << none;
-    QTest::newRow("taiwan") << "mnuTaiwan" << none << "Taiwan" << unchanged << none;
+    QTest::newRow("taiwan") << "mnuTaiwan" << "frmSearcher" << "Taiwan" << unchanged << none;
     QTest::newRow("other country") << "mnuOtherCountry" << none << "OtherCountry" << "Other" << none;
-    QTest::newRow("result inquiry") << "mnuUpdate" << none << "SearchResult" << unchanged << none;
+    QTest::newRow("result inquiry") << "mnuUpdate" << "frmSearchResult" << "SearchResult" << unchanged << none;
     QTest::newRow("dorvel result") << "mnuDorvelResult" << none << "Dorvel" << "C2" << none;
     QTest::newRow("zelta result") << "mnuKVNResult" << none << "KVN" << "M9" << none;
     QTest::newRow("selvan result") << "mnuSelvanResult" << none << "SelvanResult" << "SELV" << none;
     QTest::newRow("brask result") << "mnuBraskResult" << none << "Brask" << "P19" << none;
-    QTest::newRow("taiwan result") << "mnuTaiwanResult" << none << "TaiwanResult" << unchanged << none;
+    QTest::newRow("taiwan result") << "mnuTaiwanResult" << "frmSearchResult" << "TaiwanResult" << unchanged << none;
     QTest::newRow("other result") << "mnuOtherResult" << none << "OtherCountry" << "OTHE" << none;
     QTest::newRow("daily transaction") << "mnuDaily" << "frmReportDateRange" << unchanged << unchanged << "A";
     QTest::newRow("daily census") << "mnuDailyCensus" << "frmReportDate" << unchanged << unchanged << "A";
@@ -439,6 +439,7 @@ void TestFrmVelmora::commandWithoutKeyKeepsTheModeKey()
 {
     Fixture fx;
     frmVelmora main;
+    testsupport::whenModal([](QWidget *shown) { shown->close(); });
     main.mnuPERegister->trigger();
     main.mnuPostCharge->trigger();
     QCOMPARE(Globals::SearchModeKey, QStringLiteral("SearchPatient"));
@@ -449,8 +450,7 @@ void TestFrmVelmora::windowNotYetBuiltShowsNothing()
     Fixture fx;
     QPointer<frmVelmora> window = app::StartUp(loggedIn(fx));
     const QStringList before = visibleTopLevels();
-    for (QAction *action : {window->mnuOutPatientRegister, window->mnuPERegister, window->mnuPostCharge,
-                            window->mnuCancellation, window->mnuAnnualPE, window->mnuUpdate})
+    for (QAction *action : {window->mnuPostCharge, window->mnuCancellation})
         action->trigger();
     testsupport::settle();
     QCOMPARE(visibleTopLevels(), before);

@@ -55,11 +55,7 @@ QString described(const clsCodeSearch &cs, int kind)
 // Acts inside the pick list once it is shown.
 void inPickList(std::function<void(codesearch::PickList &)> action)
 {
-    testsupport::whenModal([action](QWidget *w) {
-        auto *list = qobject_cast<codesearch::PickList *>(w);
-        QVERIFY(list);
-        action(*list);
-    });
+    testsupport::inModal<codesearch::PickList>(action);
 }
 
 // The codes that the pick list shows, in order.

@@ -77,6 +77,7 @@ private slots:
     void validateOnLeave_data();
     void validateOnLeave();
     void validationPutOffByCancelRunsOnTheNextMove();
+    void validationWithAMessageKeepsTheFocus();
 
     void tabControl();
     void busyPointerNestsAndSurvivesErrors();
@@ -401,6 +402,30 @@ void TestControls::validationPutOffByCancelRunsOnTheNextMove()
     // Once valid it is not checked again on every later move.
     QTest::keyClick(window.txtName, Qt::Key_Tab);
     QCOMPARE(window.validations, 2);
+}
+
+void TestControls::validationWithAMessageKeepsTheFocus()
+{
+    // A handler that tells the clerk why, in a window of its own, as handlers do.
+    ValidationWindow window;
+    platform::onValidate(window.txtAge, [&window] {
+        ++window.validations;
+        QDialog message(&window);
+        testsupport::inModal<QDialog>([](QDialog &d) { d.accept(); });
+        message.exec();
+        return false;
+    });
+    QSignalSpy saved(window.cmdSave, &QPushButton::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.txtAge->setFocus();
+    QTest::mouseClick(window.cmdSave, Qt::LeftButton);
+    // Without a window manager nothing hands the activation back once the message closes.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.txtAge));
+    QCOMPARE(window.validations, 1);
+    QCOMPARE(saved.count(), 0);
 }
 
 void TestControls::tabControl()

@@ -53,11 +53,10 @@ void addUser(Fixture &fx, const QString &code, const QString &name, const QStrin
 // cancelled, so that a failed check never blocks the test.
 template<class D> void inDialog(std::function<void(D *)> action)
 {
-    testsupport::whenModal([action](QWidget *w) {
-        if (auto *dialog = qobject_cast<D *>(w))
-            action(dialog);
-        if (w->isVisible())
-            static_cast<QDialog *>(w)->reject();
+    testsupport::inModal<D>([action](D &dialog) {
+        action(&dialog);
+        if (dialog.isVisible())
+            dialog.reject();
     });
 }
 

@@ -26,11 +26,7 @@ void preparePackage(clsHelp &help, const QString &code, const QString &sex = QSt
 // Acts inside the pick list once it is shown.
 void inDialog(std::function<void(frmHelpSearch &)> action)
 {
-    testsupport::whenModal([action](QWidget *w) {
-        auto *dialog = qobject_cast<frmHelpSearch *>(w);
-        QVERIFY(dialog);
-        action(*dialog);
-    });
+    testsupport::inModal<frmHelpSearch>(action);
 }
 
 // Opens the pick list on the package list for men with a search text.

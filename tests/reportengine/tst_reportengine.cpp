@@ -442,7 +442,7 @@ void TestReportEngine::viewerListsGroupsAndJumps()
     QVERIFY(scroll->value() < scroll->maximum());
 
     // The tree's button hides and shows it; a viewer without the tree offers neither.
-    auto *button = viewer.findChild<QToolButton *>(QStringLiteral("cmdGroupTree"));
+    auto *button = testsupport::control<QToolButton>(&viewer, "cmdGroupTree");
     QVERIFY(button->isVisible());
     button->click();
     QVERIFY(!tree->isVisible());
@@ -469,7 +469,7 @@ void TestReportEngine::viewerSavesPdfThroughItsDialog()
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept();
     });
-    viewer.findChild<QToolButton *>(QStringLiteral("cmdExport"))->click();
+    testsupport::control<QToolButton>(&viewer, "cmdExport")->click();
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(pdfText(path).contains(QStringLiteral("Company: ZETA PORTS")));
 }
@@ -682,7 +682,7 @@ void TestReportEngine::saveDialogOpensInTheDocumentsFolder()
         opened = dialog->directory().absolutePath();
         static_cast<QDialog *>(dialog)->reject();
     });
-    viewer.findChild<QToolButton *>(QStringLiteral("cmdExport"))->click();
+    testsupport::control<QToolButton>(&viewer, "cmdExport")->click();
     qputenv("HOME", oldHome);
     QCOMPARE(opened, QDir(documents).absolutePath());
     QVERIFY(opened != QDir::currentPath());

@@ -113,12 +113,13 @@ std::shared_ptr<Seen> closeViewer(int timeoutMs = 5000)
     return noted;
 }
 
-// Runs a ShowReport that must show nothing: waits out the watcher.
+// Whether show() showed a viewer: one would have been shown, modally,
+// before show() returned, so nothing is left to wait for.
 bool showsAViewer(const std::function<void()> &show)
 {
-    auto seen = closeViewer(300);
+    auto seen = closeViewer();
     show();
-    QTest::qWait(400);
+    testsupport::endModalWatches();
     return seen->shown;
 }
 

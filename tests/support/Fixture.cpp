@@ -14,7 +14,8 @@ Fixture::Fixture(const QString &employeeCode, const QString &employeeName)
     m_server = std::make_shared<server::EmbeddedServer>(m_dir.path());
     m_recorder = std::make_shared<db::RecordingConnection>(m_server);
 
-    delete Globals::CurrentUser;
+    // Nothing a test before this one left behind.
+    Globals::reset();
     Globals::CurrentUser = new login::clsCurrentUser;
     Globals::CurrentUser->adopt(m_recorder, employeeCode, employeeName);
 
@@ -37,11 +38,7 @@ Fixture::~Fixture()
     platform::Forms::unloadAll();
     settle();
     platform::setMessageBoxResponder({});
-    delete Globals::CurrentUser;
-    Globals::CurrentUser = nullptr;
-    Globals::SearchModeKey.clear();
-    Globals::ClientCompanyCode.clear();
-    Globals::CurrentReport.reset();
+    Globals::reset();
 }
 
 QStringList Fixture::messageTexts() const
@@ -54,7 +51,8 @@ QStringList Fixture::messageTexts() const
 
 void whenModal(std::function<void(QWidget *)> action, int timeoutMs)
 {
-    detail::watchModal([](QWidget *) { return true; }, std::move(action), timeoutMs, QByteArray());
+    // As soon as it shows, active or not: the tests written for it expect that.
+    detail::watchModal([](QWidget *) { return true; }, std::move(action), timeoutMs, QByteArray(), false);
 }
 
 void settle()

@@ -1,6 +1,9 @@
 -- Registers a visit, or corrects it when its ID number is already there.
 -- The admission date comes as "mm/dd/yyyy hh:mm AM"; an empty patient type
--- (a corrected visit) keeps the type the visit was registered with.
+-- (a corrected visit) keeps the type the visit was registered with. A new
+-- visit takes its informant and guarantor from the master record, which the
+-- registration writes just before (sp_Velmora_Update_TbMaster); a corrected
+-- one got them there already.
 @HospNum varchar(8),
 @IDNum varchar(11),
 @AccountNum varchar(15),
@@ -24,10 +27,17 @@
 AS
 INSERT INTO Patient_Data.tbOutpatient (IDNum, HospNum, AdmDate, AccountNum, Remarks, ServiceID1, ServiceID2, ServiceID3,
                                        ServiceID4, ServiceID5, DoctorID1, DoctorID2, HospPlan, ConsultationType, Weight,
-                                       Temperature, BloodPressure, VisitType, UserID, PackageID)
-VALUES (@IDNum, @HospNum, mdy(@AdmDate), @AccountNum, @Remarks, @ServiceID1, @ServiceID2, @ServiceID3, @ServiceID4,
-        @ServiceID5, @DoctorID1, @DoctorID2, @HospPlan, @ConsultationType, @Weight, @Temperature, @BloodPressure,
-        @PatientType, @UserID, @PackageID)
+                                       Temperature, BloodPressure, VisitType, UserID, PackageID, InformantName,
+                                       InformantAddress, InformantRelation, InformantTelNum, GuarantorName,
+                                       GuarantorAddress, GuarantorTelNum, GuarantorEmployer, GuarantorEmployerAddress)
+SELECT @IDNum, @HospNum, mdy(@AdmDate), @AccountNum, @Remarks, @ServiceID1, @ServiceID2, @ServiceID3, @ServiceID4,
+       @ServiceID5, @DoctorID1, @DoctorID2, @HospPlan, @ConsultationType, @Weight, @Temperature, @BloodPressure,
+       @PatientType, @UserID, @PackageID, coalesce(m.InformantName, ''), coalesce(m.InformantAddress, ''),
+       coalesce(m.InformantRelation, ''), coalesce(m.InformantTelNum, ''), coalesce(m.GuarantorName, ''),
+       coalesce(m.GuarantorAddress, ''), coalesce(m.GuarantorTelNum, ''), coalesce(m.GuarantorEmployer, ''),
+       coalesce(m.GuarantorEmployerAddress, '')
+  FROM (SELECT 1) LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = @HospNum
+ WHERE true
 ON CONFLICT (IDNum) DO UPDATE SET
     HospNum = excluded.HospNum,
     AdmDate = excluded.AdmDate,

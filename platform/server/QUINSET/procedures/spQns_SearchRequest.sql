@@ -1,0 +1,25 @@
+-- Pending examination requests (neither cancelled nor with a result yet) of a
+-- company account, latest first: '3' all of them, '4' those whose last name
+-- begins with the text. Columns as spQns_SearchRequestForResult.
+@SearchCode varchar(1),
+@LastName varchar(50),
+@FirstName varchar(50),
+@HospNum varchar(50),
+@ControlNum varchar(50),
+@AccountNum varchar(15)
+AS
+SELECT r.LastName AS "Last Name", r.FirstName AS "First Name", r.MiddleName AS "Middle Name",
+       r.ControlNum AS "Control No.", r.HospNum AS "Hospital No.",
+       r.AccountNum AS "Company Code", ifnull(c.Company, '') AS "Company",
+       r.RequestNum AS "Trans. No.", r.IDNum AS "ID No.",
+       coalesce(nullif(r.ExaminerID, ''), r.DoctorID) AS "Examiner Code",
+       ifnull(d.LastName || ', ' || d.FirstName || CASE WHEN d.MiddleName <> '' THEN ' ' || d.MiddleName ELSE '' END, '')
+           AS "Medical Examiner"
+  FROM QUINSET.tbQuinsetRequest r
+  LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = r.AccountNum
+  LEFT JOIN Patient_Data.tbDoctor d ON d.DoctorID = coalesce(nullif(r.ExaminerID, ''), r.DoctorID)
+ WHERE r.Status = '' AND r.AccountNum = @AccountNum AND @AccountNum <> ''
+   AND (@SearchCode = '3'
+        OR (@SearchCode = '4' AND substr(r.LastName, 1, length(@LastName)) = @LastName))
+ ORDER BY r.TransDate DESC
+ LIMIT 500;

@@ -1,0 +1,323 @@
+#include "tst_clientsheet_support.h"
+
+#include "codesearch/PickList.h"
+#include "codesearch/clsCodeSearch.h"
+#include "controls/MsgBox.h"
+#include "exam/client/frmExamBrask.h"
+#include "exam/client/frmExamDorvel.h"
+#include "exam/client/frmMedHistBrask.h"
+#include "exam/client/frmPEBrask.h"
+#include "exam/client/frmPEDorvel.h"
+#include "reportengine/Report.h"
+#include "reportengine/Viewer.h"
+#include "reports/frmReportView.h"
+
+#include <QRadioButton>
+#include <QTextBrowser>
+
+using platform::Forms;
+using testsupport::Fixture;
+
+namespace {
+
+const QString NotViewed = QStringLiteral("You must enter or view first result entry option to save complete data.");
+const QString Saved = QStringLiteral("Data successfully saved.");
+
+QStringList savesSent(const Fixture &f)
+{
+    return f.statements().filter(QStringLiteral("spQns_SavePE"));
+}
+
+int savedRows(Fixture &f, const QString &kind, const QString &idNum)
+{
+    return f.query(QStringLiteral("SELECT * FROM QUINSET.tbQuinsetClientResult WHERE Kind = ? AND IDNum = ?"),
+                   {kind, idNum})
+        .recordCount();
+}
+
+frmPEDorvel &dorvelSheet(const QString &idNum = QStringLiteral("0000000001B"))
+{
+    auto &sheet = Forms::load<frmPEDorvel>();
+    clientsheet::handOver(sheet, idNum);
+    return sheet;
+}
+
+} // namespace
+
+class TestClientSheet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { clientsheet::resetGlobals(QStringLiteral("C2")); }
+
+    void saveAndPrintRefuseBeforeResultEntry_data();
+    void saveAndPrintRefuseBeforeResultEntry();
+    void resultEntryLeftByCancelLetsTheSaveRun();
+    void closingTheSheetClearsTheFlagAndTheResultEntry();
+    void resultEntryCloseBoxKeepsTheEntries();
+    void emptyKeysAreRefused_data();
+    void emptyKeysAreRefused();
+    void failedSaveKeepsTheSheetOpenWithItsEntries_data();
+    void failedSaveKeepsTheSheetOpenWithItsEntries();
+    void saveAndPrintShowsTheFormAfterTheSave();
+    void doctorLookUpsFillCodeAndName();
+    void viewMedicalHistoryHandsThePersonOver();
+    void sheetsShownForRealAsAClerkUsesThem();
+};
+
+void TestClientSheet::saveAndPrintRefuseBeforeResultEntry_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("save") << "cmdSave";
+    QTest::newRow("save and print") << "cmdPrint";
+}
+
+void TestClientSheet::saveAndPrintRefuseBeforeResultEntry()
+{
+    QFETCH(QString, button);
+    Fixture f;
+    auto &sheet = dorvelSheet();
+    testsupport::control<QPushButton>(&sheet, button.toLatin1().constData())->click();
+    QCOMPARE(f.messageTexts(), QStringList{NotViewed});
+    QCOMPARE(f.messages.at(0).icon, int(platform::vbInformation));
+    QCOMPARE(f.messages.at(0).title, QStringLiteral("Message"));
+    QVERIFY(savesSent(f).isEmpty());
+    QVERIFY(Forms::exists<frmPEDorvel>());
+    QCOMPARE(sheet.txtSname->text(), QStringLiteral("DELA CRUZ"));
+}
+
+void TestClientSheet::resultEntryLeftByCancelLetsTheSaveRun()
+{
+    Fixture f;
+    auto &sheet = dorvelSheet();
+    clientsheet::resultEntry<frmExamDorvel>(
+        sheet, [](frmExamDorvel &d) { QTest::keyClicks(d.txtEars, QStringLiteral("CLEAR")); }, true);
+    QCOMPARE(Globals::ResultEntryViewed, 1);
+    QVERIFY(Forms::exists<frmExamDorvel>());
+
+    sheet.cmdSave->click();
+    QCOMPARE(f.messageTexts(), QStringList{Saved});
+    QCOMPARE(f.messages.at(0).icon, int(platform::vbInformation));
+    QCOMPARE(f.messages.at(0).title, QStringLiteral("Message"));
+    QCOMPARE(savesSent(f).size(), 1);
+    testsupport::settle();
+    QVERIFY(!Forms::exists<frmPEDorvel>());
+    QVERIFY(!Forms::exists<frmExamDorvel>());
+    QCOMPARE(Globals::ResultEntryViewed, 0);
+    const db::Recordset row = f.query(QStringLiteral("SELECT Ears FROM QUINSET.tbQuinsetClientResult WHERE IDNum = '0000000001B'"));
+    QCOMPARE(row.text(QStringLiteral("Ears")), QStringLiteral("CLEAR"));
+}
+
+void TestClientSheet::closingTheSheetClearsTheFlagAndTheResultEntry()
+{
+    Fixture f;
+    {
+        auto &sheet = dorvelSheet();
+        clientsheet::resultEntry<frmExamDorvel>(sheet, [](frmExamDorvel &d) { d.txtEars->setText(QStringLiteral("OLD")); });
+        sheet.close();
+    }
+    testsupport::settle();
+    QCOMPARE(Globals::ResultEntryViewed, 0);
+    QVERIFY(!Forms::exists<frmPEDorvel>());
+    QVERIFY(!Forms::exists<frmExamDorvel>());
+
+    // The next sheet starts empty and refuses its save until its own result entry.
+    auto &next = dorvelSheet(QStringLiteral("0000000010B"));
+    next.cmdSave->click();
+    QCOMPARE(f.messageTexts(), QStringList{NotViewed});
+    QCOMPARE(Forms::load<frmExamDorvel>().txtEars->text(), QString());
+    QCOMPARE(Forms::load<frmExamDorvel>().RatingLetter(), QStringLiteral("A"));
+    QVERIFY(savesSent(f).isEmpty());
+}
+
+void TestClientSheet::resultEntryCloseBoxKeepsTheEntries()
+{
+    Fixture f;
+    auto &sheet = dorvelSheet();
+    Forms::load<frmExamDorvel>().txtECode->setText(QStringLiteral("1002"));
+    testsupport::inModal<frmExamDorvel>([](frmExamDorvel &d) {
+        QTest::keyClicks(d.txtNose, QStringLiteral("PATENT"));
+        d.close();
+    });
+    sheet.cmdNext->click();
+    QVERIFY(Forms::exists<frmExamDorvel>());
+    QCOMPARE(Forms::load<frmExamDorvel>().txtNose->text(), QStringLiteral("PATENT"));
+    sheet.cmdSave->click();
+    QCOMPARE(f.messageTexts(), QStringList{Saved});
+    const db::Recordset row = f.query(QStringLiteral("SELECT Nose, ExaminerCode FROM QUINSET.tbQuinsetClientResult"));
+    QCOMPARE(row.text(QStringLiteral("Nose")), QStringLiteral("PATENT"));
+    QCOMPARE(row.text(QStringLiteral("ExaminerCode")), QStringLiteral("1002"));
+}
+
+void TestClientSheet::emptyKeysAreRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+    const char *noKeys = "This result has no hospital number or ID number, so it cannot be saved. "
+                         "Open the patient's request again from the search window.";
+    QTest::newRow("ID number") << "txtIDNum" << noKeys;
+    QTest::newRow("hospital number") << "txtHospNo" << noKeys;
+}
+
+void TestClientSheet::emptyKeysAreRefused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+    Fixture f;
+    auto &sheet = dorvelSheet();
+    testsupport::control<QLineEdit>(&sheet, box.toLatin1().constData())->setText(QStringLiteral("   "));
+    clientsheet::resultEntry<frmExamDorvel>(sheet);
+    sheet.cmdPrint->click();
+    QCOMPARE(f.messageTexts(), QStringList{message});
+    QVERIFY(savesSent(f).isEmpty());
+    QVERIFY(Forms::exists<frmPEDorvel>());
+    QCOMPARE(Globals::ResultEntryViewed, 1);
+}
+
+void TestClientSheet::failedSaveKeepsTheSheetOpenWithItsEntries_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("save") << "cmdSave";
+    QTest::newRow("save and print") << "cmdPrint";
+}
+
+void TestClientSheet::failedSaveKeepsTheSheetOpenWithItsEntries()
+{
+    QFETCH(QString, button);
+    Fixture f;
+    auto &sheet = dorvelSheet();
+    sheet.txtPosition->setText(QStringLiteral("SEAMAN"));
+    clientsheet::resultEntry<frmExamDorvel>(sheet, [](frmExamDorvel &d) { d.txtEyes->setText(QStringLiteral("CLEAR")); });
+    f.query(QStringLiteral("DROP TABLE QUINSET.tbQuinsetClientResult"));
+
+    bool viewerShown = false;
+    testsupport::inModalIfShown<frmReportView>([&](frmReportView &v) {
+        viewerShown = true;
+        v.close();
+    });
+    testsupport::control<QPushButton>(&sheet, button.toLatin1().constData())->click();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.at(0).text.contains(QStringLiteral("tbQuinsetClientResult")));
+    QCOMPARE(f.messages.at(0).icon, int(platform::vbCritical));
+    QVERIFY(!viewerShown);
+    testsupport::settle();
+    QVERIFY(Forms::exists<frmPEDorvel>());
+    QCOMPARE(sheet.txtPosition->text(), QStringLiteral("SEAMAN"));
+    QCOMPARE(Forms::load<frmExamDorvel>().txtEyes->text(), QStringLiteral("CLEAR"));
+    QCOMPARE(Globals::ResultEntryViewed, 1);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestClientSheet::saveAndPrintShowsTheFormAfterTheSave()
+{
+    Fixture f;
+    auto &sheet = dorvelSheet(QStringLiteral(" 0000000001B "));
+    clientsheet::resultEntry<frmExamDorvel>(sheet);
+    QString caption;
+    QStringList parameters;
+    int rowsWhenShown = -1;
+    bool sheetOpenWhileShown = false;
+    testsupport::inModal<frmReportView>([&](frmReportView &v) {
+        caption = v.windowTitle();
+        for (const auto &p : Globals::CurrentReport->parameterFields())
+            parameters << p.currentValue();
+        rowsWhenShown = savedRows(f, QStringLiteral("1"), QStringLiteral("0000000001B"));
+        sheetOpenWhileShown = Forms::exists<frmPEDorvel>();
+        QVERIFY(!QApplication::overrideCursor());
+        v.close();
+    });
+    sheet.cmdPrint->click();
+    QCOMPARE(caption, QStringLiteral("Report Generation"));
+    QCOMPARE(parameters, (QStringList{QStringLiteral("1"), QStringLiteral("0000000001B")}));
+    QCOMPARE(rowsWhenShown, 1);
+    QVERIFY(sheetOpenWhileShown);
+    QVERIFY(f.messages.isEmpty());
+    testsupport::settle();
+    QVERIFY(!Forms::exists<frmPEDorvel>());
+    QCOMPARE(Globals::ResultEntryViewed, 0);
+}
+
+void TestClientSheet::doctorLookUpsFillCodeAndName()
+{
+    Fixture f;
+    f.query(QStringLiteral("INSERT INTO Patient_Data.tbDoctor (DoctorID, LastName, FirstName, MiddleName) "
+                           "VALUES ('7001', ' UY ', ' ANA ', '')"));
+    codesearch::clsCodeSearch search;
+    search.setConnection(&f.recorder());
+    Globals::CodeSearch = &search;
+    auto &dialog = Forms::load<frmExamBrask>();
+
+    const auto pick = [](const QString &code) {
+        testsupport::inModal<codesearch::PickList>([code](codesearch::PickList &list) {
+            QTest::keyClicks(list.txtSearch, code);
+            QTest::keyClick(list.txtSearch, Qt::Key_Return);
+        });
+    };
+    pick(QStringLiteral("1002"));
+    dialog.cmdExaminer->click();
+    QCOMPARE(dialog.txtECode->text(), QStringLiteral("1002"));
+    QCOMPARE(dialog.txtExaminer->text(), QStringLiteral("DELA CRUZ, JOSE MANALO"));
+
+    pick(QStringLiteral("7001"));
+    dialog.cmdDeptHead->click();
+    QCOMPARE(dialog.txtHCode->text(), QStringLiteral("7001"));
+    QCOMPARE(dialog.txtDeptHead->text(), QStringLiteral("UY, ANA "));
+
+    // Closing the pick list without a choice leaves both pairs as they were.
+    testsupport::inModal<codesearch::PickList>([](codesearch::PickList &list) { list.cmdCancel->click(); });
+    dialog.cmdExaminer->click();
+    QCOMPARE(dialog.txtECode->text(), QStringLiteral("1002"));
+    QCOMPARE(dialog.txtExaminer->text(), QStringLiteral("DELA CRUZ, JOSE MANALO"));
+    QVERIFY(dialog.txtECode->isReadOnly() && dialog.txtExaminer->isReadOnly() && dialog.txtHCode->isReadOnly()
+            && dialog.txtDeptHead->isReadOnly());
+    Globals::CodeSearch = nullptr;
+}
+
+void TestClientSheet::viewMedicalHistoryHandsThePersonOver()
+{
+    Fixture f;
+    auto &sheet = Forms::load<frmPEBrask>();
+    clientsheet::handOver(sheet);
+    sheet.txtHospNo->setText(QStringLiteral(" 00000001 "));
+    sheet.txtMname->setText(QStringLiteral("SANTOS "));
+    QStringList handed;
+    testsupport::inModal<frmMedHistBrask>([&](frmMedHistBrask &h) {
+        handed << h.txtHospNum->text() << h.txtSname->text() << h.txtFname->text() << h.txtMname->text();
+        QVERIFY(!h.txtHospNum->isVisible());
+        h.cmdCancel->click();
+    });
+    sheet.cmdView->click();
+    QCOMPARE(handed, (QStringList{QStringLiteral(" 00000001 "), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"),
+                                  QStringLiteral("SANTOS ")}));
+    QCOMPARE(Globals::ResultEntryViewed, 0);
+    QVERIFY(f.statements().contains(QStringLiteral("QUINSET..spQns_SearchMedicalHistory '4','00000001'")));
+    QVERIFY(Forms::load<frmPEDorvel>().findChild<QPushButton *>(QStringLiteral("cmdView")) == nullptr);
+}
+
+void TestClientSheet::sheetsShownForRealAsAClerkUsesThem()
+{
+    Fixture f;
+    auto &sheet = dorvelSheet();
+    testsupport::inModal<frmPEDorvel>([](frmPEDorvel &s) {
+        QCOMPARE(s.windowTitle(), QStringLiteral("Annual Medical Examination ( Dorvel Company )"));
+        QVERIFY(s.txtSname->isReadOnly());
+        QTest::keyClicks(s.txtPosition, QStringLiteral("  COOK  "));
+        testsupport::inModal<frmExamDorvel>([](frmExamDorvel &d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Result Entry ( Dorvel Company )"));
+            QTest::mouseClick(testsupport::control<QRadioButton>(&d, "optRating_2"), Qt::LeftButton);
+            QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(s.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    });
+    sheet.showModal();
+    testsupport::settle();
+    QCOMPARE(f.messageTexts(), QStringList{Saved});
+    const db::Recordset row = f.query(QStringLiteral("SELECT Position, Rating FROM QUINSET.tbQuinsetClientResult"));
+    QCOMPARE(row.text(QStringLiteral("Position")), QStringLiteral("COOK"));
+    QCOMPARE(row.text(QStringLiteral("Rating")), QStringLiteral("C"));
+    QVERIFY(!Forms::exists<frmPEDorvel>());
+}
+
+VELMORA_TEST_MAIN(TestClientSheet)
+#include "tst_clientsheet.moc"
