@@ -39,6 +39,14 @@ bool isVariantValue(const QString &value)
 // How long a writer waits for another workstation's save before giving up.
 constexpr qint64 busyTimeoutMs = 10000;
 
+// A statement that had to wait is no longer waiting once it is done.
+struct WaitEnds
+{
+    explicit WaitEnds(Transactions &transactions) : transactions(transactions) {}
+    ~WaitEnds() { transactions.waitEnds(); }
+    Transactions &transactions;
+};
+
 // Prepares the first statement of sql; a null statement when sql holds only
 // blanks and comments.
 sqlite::Statement prepared(sqlite3 *db, const QByteArray &sql, const char **tail = nullptr, bool persistent = false)
@@ -75,7 +83,8 @@ QString EmbeddedServer::databaseFile(const QString &folder)
     return QDir(folder).filePath(QStringLiteral("Velmora.sqlite"));
 }
 
-EmbeddedServer::EmbeddedServer(const QString &folder) : m_folder(folder)
+EmbeddedServer::EmbeddedServer(const QString &folder)
+    : m_folder(folder), m_transactions(m_db, databaseFile(folder) + QStringLiteral("-writers"))
 {
     initServerResources();
     if (!QDir().mkpath(folder))
@@ -96,6 +105,7 @@ EmbeddedServer::EmbeddedServer(const QString &folder) : m_folder(folder)
     SchemaRunner runner(m_db, m_names);
     runner.loadNames();
     runner.bringUpToDate();
+    m_transactions.waitEnds();
 }
 
 EmbeddedServer::~EmbeddedServer()
@@ -108,10 +118,14 @@ EmbeddedServer::~EmbeddedServer()
 int EmbeddedServer::busyWait(void *self, int count)
 {
     auto *server = static_cast<EmbeddedServer *>(self);
-    if (count == 0)
+    if (count == 0) {
         server->m_busySince.start();
-    if (server->m_busySince.elapsed() > busyTimeoutMs)
+        server->m_transactions.waitBegins();
+    }
+    if (server->m_busySince.elapsed() > busyTimeoutMs) {
+        server->m_transactions.waitEnds();
         return 0;
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(800)));
     return 1;
 }
@@ -123,6 +137,7 @@ QString EmbeddedServer::forEngine(const QString &statement, const QString &home)
 
 db::Recordset EmbeddedServer::execute(const QString &text)
 {
+    const WaitEnds waited(m_transactions);
     m_transactions.checkOpen();
     if (isPlainStatement(text))
         return runPlain(text);
@@ -315,6 +330,7 @@ void EmbeddedServer::rollbackTrans()
 
 QString EmbeddedServer::executeWithOutput(const QString &procedure, const QString &parameter, int size)
 {
+    const WaitEnds waited(m_transactions);
     m_transactions.checkOpen();
     const auto call = parseProcedureCall(procedure);
     if (!call)
@@ -334,6 +350,7 @@ QString EmbeddedServer::executeWithOutput(const QString &procedure, const QStrin
 
 db::Recordset EmbeddedServer::query(const QString &sql, const QVariantList &values)
 {
+    const WaitEnds waited(m_transactions);
     m_transactions.checkOpen();
     sqlite::Statement stmt = prepared(m_db.handle(), forEngine(sql).toUtf8());
     if (!stmt)

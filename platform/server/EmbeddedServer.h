@@ -75,7 +75,7 @@ private:
     sqlite::Database m_db;
     NameMap m_names;
     ProcedureCache m_procedures{m_names};
-    Transactions m_transactions{m_db};
+    Transactions m_transactions;
     QElapsedTimer m_busySince;
 };
 

@@ -4,6 +4,8 @@
 #include "server/Sqlite.h"
 
 #include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sqlite3.h>
 #include <thread>
 
@@ -20,14 +22,66 @@ void Transactions::checkOpen() const
                                        "until it is rolled back."));
 }
 
+WaitingWriters::WaitingWriters(const QString &markerFile)
+{
+    if (!markerFile.isEmpty())
+        m_fd = ::open(markerFile.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
+WaitingWriters::~WaitingWriters()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+namespace {
+struct flock markerLock(short type)
+{
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    return lock;
+}
+} // namespace
+
+void WaitingWriters::startWaiting()
+{
+    struct flock lock = markerLock(F_RDLCK);
+    if (m_fd >= 0 && !m_waiting && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0)
+        m_waiting = true;
+}
+
+void WaitingWriters::stopWaiting()
+{
+    struct flock lock = markerLock(F_UNLCK);
+    if (m_waiting && ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0)
+        m_waiting = false;
+}
+
+bool WaitingWriters::othersWaiting() const
+{
+    // The marker locks of this connection never stand in its own way.
+    struct flock lock = markerLock(F_WRLCK);
+    return m_fd >= 0 && ::fcntl(m_fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+
 // A workstation that saves again right after its last save steps back for a
-// moment first, so that one already waiting gets its turn: waiting writers
-// poll, and the one that just let go would otherwise take the lock again.
+// moment first when another one waits, so that the waiting one gets its
+// turn: waiting writers poll, and the one that just let go would otherwise
+// take the lock again at once.
 void Transactions::beginWrite()
 {
-    if (m_sinceLastWrite.isValid() && m_sinceLastWrite.elapsed() < 3)
+    if (m_sinceLastWrite.isValid() && m_sinceLastWrite.elapsed() < 3 && m_writers.othersWaiting())
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"), context);
+    try {
+        m_db.exec(QStringLiteral("BEGIN IMMEDIATE"), context);
+    } catch (...) {
+        m_writers.stopWaiting();
+        throw;
+    }
+    m_writers.stopWaiting();
 }
 
 void Transactions::endWrite(const char *sql)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <functional>
 
 namespace sqlite {
@@ -14,10 +15,35 @@ namespace server {
 // (a full disk, an I/O error, a trigger's ROLLBACK), every statement of the
 // program's transaction fails until the program rolls it back, so no
 // statement is ever committed on its own in the middle of a save.
+// Which workstations wait to write: each holds a shared lock on a marker
+// file beside the database while it waits, so that one that has just saved
+// can see it and let it go first.
+class WaitingWriters
+{
+public:
+    explicit WaitingWriters(const QString &markerFile);
+    ~WaitingWriters();
+    WaitingWriters(const WaitingWriters &) = delete;
+    WaitingWriters &operator=(const WaitingWriters &) = delete;
+
+    void startWaiting();
+    void stopWaiting();
+    bool othersWaiting() const;
+
+private:
+    int m_fd = -1;
+    bool m_waiting = false;
+};
+
 class Transactions
 {
 public:
-    explicit Transactions(sqlite::Database &db) : m_db(db) {}
+    Transactions(sqlite::Database &db, const QString &markerFile) : m_db(db), m_writers(markerFile) {}
+
+    // Called by the engine's busy handler when a wait for a lock begins, and
+    // when the statement that waited is done.
+    void waitBegins() { m_writers.startWaiting(); }
+    void waitEnds() { m_writers.stopWaiting(); }
 
     int depth() const { return m_depth; }
     void begin();
@@ -34,6 +60,7 @@ private:
     void endWrite(const char *sql);
 
     sqlite::Database &m_db;
+    WaitingWriters m_writers;
     QElapsedTimer m_sinceLastWrite;
     int m_depth = 0;
     int m_savepoint = 0;
