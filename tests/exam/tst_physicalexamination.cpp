@@ -9,6 +9,8 @@
 #include "exam/general/frmResultEntry.h"
 #include "globals/Globals.h"
 #include "runtime/Runtime.h"
+#include "search/frmSearchResult.h"
+#include "search/frmSearcher.h"
 #include "support/Fixture.h"
 #include "support/Windows.h"
 
@@ -255,6 +257,8 @@ private slots:
     void generalResultsListColumns();
     void saveAndPrintDoesNothing();
     void serverKeepsNoResultWithoutItsKeys();
+    void roadFromTheSearchWindowToTheSavedRow();
+    void inquiryOpensTheSavedResultAndListsItAgain();
 };
 
 void TestPhysicalExamination::designState()
@@ -739,6 +743,101 @@ void TestPhysicalExamination::serverKeepsNoResultWithoutItsKeys()
     // Even a statement that bypasses the sheet's check stores nothing under an empty key.
     QVERIFY_THROWS_EXCEPTION(db::Error, fx.recorder().execute(exam::general::savePhysicalExaminationText(s, d)));
     QCOMPARE(fx.query(QStringLiteral("SELECT count(*) AS n FROM QUINSET.tbQuinsetPhysicalExam")).field(0).toInt(), 0);
+}
+
+namespace {
+
+// Types into a search box and presses Enter there, as the clerk does.
+void searchBy(QLineEdit *box, const QString &text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A new entry for the sample request, saved through the real search window.
+void enterSampleResultThroughSearch(const QString &complaint)
+{
+    Globals::SearchModeKey = QStringLiteral("SearchRequest");
+    inModal<frmSearcher>([&](frmSearcher &searcher) {
+        // One request of that patient: it opens at once.
+        inModal<frmPhysicalExamination>([&](frmPhysicalExamination &s) {
+            QTest::keyClicks(s.txtComplaints, complaint);
+            inResultEntry(s, [](frmResultEntry &d) {
+                d.optUrine->at(1)->click();
+                d.txtUrine->setText(QStringLiteral("PUS CELLS 5-8"));
+                QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+        });
+        searchBy(searcher.txtHospNo, QStringLiteral("00000001"));
+        searcher.close();
+    });
+    Forms::instance<frmSearcher>().showModal();
+    testsupport::settle();
+}
+
+} // namespace
+
+void TestPhysicalExamination::roadFromTheSearchWindowToTheSavedRow()
+{
+    Fixture fx;
+    enterSampleResultThroughSearch(QStringLiteral("BACK PAIN"));
+    QCOMPARE(fx.messageTexts(), QStringList{kSaved});
+    const db::Recordset row = fx.query(QStringLiteral(
+        "SELECT LastName, FirstName, ControlNum, HospNum, Complaints, Urine, UrineFinding, Examdate "
+        "FROM QUINSET.tbQuinsetPhysicalExam WHERE IDNum = '0000000001B'"));
+    QVERIFY(!row.eof());
+    QCOMPARE(row.text(QStringLiteral("LastName")), QStringLiteral("DELA CRUZ"));
+    QCOMPARE(row.text(QStringLiteral("FirstName")), QStringLiteral("JUAN"));
+    QCOMPARE(row.text(QStringLiteral("ControlNum")), QStringLiteral("00001"));
+    QCOMPARE(row.text(QStringLiteral("Complaints")), QStringLiteral("BACK PAIN"));
+    QCOMPARE(row.field(QStringLiteral("Urine")).toInt(), 0);
+    QCOMPARE(row.text(QStringLiteral("UrineFinding")), QStringLiteral("PUS CELLS 5-8"));
+    // The examination date is the day the request was opened.
+    QCOMPARE(row.field(QStringLiteral("Examdate")).toDateTime().date(), QDate::currentDate());
+}
+
+void TestPhysicalExamination::inquiryOpensTheSavedResultAndListsItAgain()
+{
+    Fixture fx;
+    enterSampleResultThroughSearch(QStringLiteral("BACK PAIN"));
+    fx.clearStatements();
+    QString complaint, urine;
+    int resultsListed = 0;
+    Globals::SearchModeKey = QStringLiteral("SearchResult");
+    inModal<frmSearchResult>([&](frmSearchResult &inquiry) {
+        searchBy(inquiry.txtHospNo, QStringLiteral("00000001"));
+        inquiry.grdPatient->setRow(1);
+        emit inquiry.grdPatient->Click();
+        QCOMPARE(inquiry.grdResults->TextMatrix(1, 1), QStringLiteral("0000000001B"));
+        inquiry.grdResults->setRow(1);
+        inModal<frmPhysicalExamination>([&](frmPhysicalExamination &s) {
+            complaint = s.txtComplaints->text();
+            auto &d = Forms::load<frmResultEntry>();
+            urine = d.txtUrine->text();
+            s.txtBP->setText(QStringLiteral("110/70"));
+            QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+        });
+        emit inquiry.grdResults->DblClick();
+        resultsListed = inquiry.grdResults->Rows() - 1;
+        inquiry.close();
+    });
+    Forms::instance<frmSearchResult>().showModal();
+    testsupport::settle();
+
+    QCOMPARE(complaint, QStringLiteral("BACK PAIN"));
+    QCOMPARE(urine, QStringLiteral("PUS CELLS 5-8"));
+    QCOMPARE(resultsListed, 1);
+    const QStringList sent = fx.statements();
+    const int view = int(sent.indexOf(QStringLiteral("QUINSET..spQns_ViewResult '0','0000000001B'")));
+    QVERIFY(view >= 0);
+    QVERIFY(sent.mid(view).filter(QStringLiteral("spQns_SavePhysicalExamination")).size() == 1);
+    QCOMPARE(sent.last(), QStringLiteral("QUINSET..spQns_SearchResult ('4','','','00000001','','')"));
+    const db::Recordset saved = fx.query(QStringLiteral("SELECT BP, UrineFinding FROM QUINSET.tbQuinsetPhysicalExam"));
+    QCOMPARE(saved.text(QStringLiteral("BP")), QStringLiteral("110/70"));
+    QCOMPARE(saved.text(QStringLiteral("UrineFinding")), QStringLiteral("PUS CELLS 5-8"));
 }
 
 VELMORA_TEST_MAIN(TestPhysicalExamination)
