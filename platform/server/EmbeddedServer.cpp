@@ -145,6 +145,24 @@ void sqlGetDate(sqlite3_context *context, int, sqlite3_value **)
     sqlite3_result_text(context, now.constData(), int(now.size()), SQLITE_TRANSIENT);
 }
 
+// QUINSET's fn_GetLastControlNum(date): the control number to give next, one
+// past the highest numeric one a posting holds, five digits wide. The date
+// does not enter it: control numbers run on across days.
+void sqlNextControlNum(sqlite3_context *context, int, sqlite3_value **)
+{
+    sqlite3_stmt *stmt = nullptr;
+    const char *sql = "SELECT printf('%05d', coalesce(max(CAST(ControlNum AS INTEGER)), 0) + 1) "
+                      "FROM QUINSET.tbQuinsetRequest WHERE ControlNum <> '' AND ControlNum NOT GLOB '*[^0-9]*'";
+    if (sqlite3_prepare_v2(sqlite3_context_db_handle(context), sql, -1, &stmt, nullptr) != SQLITE_OK
+        || sqlite3_step(stmt) != SQLITE_ROW) {
+        sqlite3_finalize(stmt);
+        sqlite3_result_error(context, "fn_GetLastControlNum could not read the control numbers", -1);
+        return;
+    }
+    sqlite3_result_value(context, sqlite3_column_value(stmt, 0));
+    sqlite3_finalize(stmt);
+}
+
 void sqlMdy(sqlite3_context *context, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -484,6 +502,7 @@ EmbeddedServer::EmbeddedServer(const QString &folder) : m_folder(folder)
     }
     exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     sqlite3_create_function(m_db, "GetDate", 0, SQLITE_UTF8, nullptr, sqlGetDate, nullptr, nullptr);
+    sqlite3_create_function(m_db, "fn_GetLastControlNum", 1, SQLITE_UTF8, nullptr, sqlNextControlNum, nullptr, nullptr);
     sqlite3_create_function(m_db, "mdy", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlMdy, nullptr, nullptr);
     sqlite3_create_function(m_db, "isnull", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlIsNull, nullptr, nullptr);
     sqlite3_create_function(m_db, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlLen, nullptr, nullptr);

@@ -2,6 +2,8 @@
 
 #include "app/Artwork.h"
 #include "app/HospitalInfo.h"
+#include "charges/frmPostCharge.h"
+#include "charges/frmRequestCancellation.h"
 #include "globals/Globals.h"
 #include "codesearch/clsCodeSearch.h"
 #include "controls/Form.h"
@@ -242,12 +244,13 @@ void showReportDialog(const QString &reportType)
 
 } // namespace
 
+void frmVelmora::mnuPostCharge_Click() { Forms::load<frmPostCharge>().showModal(); }
+void frmVelmora::mnuCancellation_Click() { Forms::load<frmRequestCancellation>().showModal(); }
+
 // Commands whose window is not part of this program yet set their mode and
 // client and open nothing.
 void frmVelmora::mnuOutPatientRegister_Click() {}
 void frmVelmora::mnuPERegister_Click() { Globals::SearchModeKey = QStringLiteral("SearchPatient"); }
-void frmVelmora::mnuPostCharge_Click() {}
-void frmVelmora::mnuCancellation_Click() {}
 void frmVelmora::mnuOPRequest_Click() { Globals::SearchModeKey = QStringLiteral("SearchOutPatient"); }
 void frmVelmora::mnuOPConsult_Click() { Globals::SearchModeKey = QStringLiteral("SearchOutConsultation"); }
 void frmVelmora::mnuAnnualPE_Click() { Globals::SearchModeKey = QStringLiteral("SearchRequest"); }

@@ -367,8 +367,8 @@ void TestFrmVelmora::commandsSetModeThenShowWindow_data()
 
     QTest::newRow("register") << "mnuOutPatientRegister" << none << unchanged << unchanged << none;
     QTest::newRow("post package") << "mnuPERegister" << none << "SearchPatient" << unchanged << none;
-    QTest::newRow("additional charges") << "mnuPostCharge" << none << unchanged << unchanged << none;
-    QTest::newRow("cancellation") << "mnuCancellation" << none << unchanged << unchanged << none;
+    QTest::newRow("additional charges") << "mnuPostCharge" << "frmPostCharge" << unchanged << unchanged << none;
+    QTest::newRow("cancellation") << "mnuCancellation" << "frmRequestCancellation" << unchanged << unchanged << none;
     QTest::newRow("out-patient request") << "mnuOPRequest" << none << "SearchOutPatient" << unchanged << none;
     QTest::newRow("consultation") << "mnuOPConsult" << none << "SearchOutConsultation" << unchanged << none;
     QTest::newRow("result entry") << "mnuAnnualPE" << none << "SearchRequest" << unchanged << none;
@@ -440,6 +440,7 @@ void TestFrmVelmora::commandWithoutKeyKeepsTheModeKey()
     Fixture fx;
     frmVelmora main;
     main.mnuPERegister->trigger();
+    testsupport::whenModal([](QWidget *shown) { shown->close(); });
     main.mnuPostCharge->trigger();
     QCOMPARE(Globals::SearchModeKey, QStringLiteral("SearchPatient"));
 }
@@ -449,8 +450,7 @@ void TestFrmVelmora::windowNotYetBuiltShowsNothing()
     Fixture fx;
     QPointer<frmVelmora> window = app::StartUp(loggedIn(fx));
     const QStringList before = visibleTopLevels();
-    for (QAction *action : {window->mnuOutPatientRegister, window->mnuPERegister, window->mnuPostCharge,
-                            window->mnuCancellation, window->mnuAnnualPE, window->mnuUpdate})
+    for (QAction *action : {window->mnuOutPatientRegister, window->mnuPERegister, window->mnuAnnualPE, window->mnuUpdate})
         action->trigger();
     testsupport::settle();
     QCOMPARE(visibleTopLevels(), before);

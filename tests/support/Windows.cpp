@@ -56,9 +56,12 @@ void tick(Watch *watch)
     }
     QWidget *modal = QApplication::activeModalWidget();
     if (modal && modal != watch->before && modal->isVisible() && watch->accept(modal)) {
+        // Taken out first: the watch is deleted by the next pass of the event
+        // loop, which an action that opens a window or waits runs.
+        const auto act = std::move(watch->act);
         finish(watch);
         QPointer<QWidget> shown = modal;
-        watch->act(modal);
+        act(modal);
         // A check that failed inside left the window open; close it so the test goes on.
         if (QTest::currentTestFailed() && shown && shown->isVisible())
             shown->hide();
