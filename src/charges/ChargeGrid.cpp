@@ -6,12 +6,40 @@
 #include "controls/FlexGrid.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include "runtime/Runtime.h"
 
 namespace charges {
 
-ChargeGrid::ChargeGrid(platform::FlexGrid *grid) : QObject(grid), m_grid(grid) {}
+ChargeGrid::ChargeGrid(platform::FlexGrid *grid) : QObject(grid), m_grid(grid)
+{
+    grid->installEventFilter(this);
+    const auto follow = [this] {
+        if (QWidget *box = editor(m_grid->Col()); box && box->isVisible())
+            placeEditor(box, m_widthMargin, m_heightMargin);
+    };
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+}
+
+bool ChargeGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && (event->type() == QEvent::Resize || event->type() == QEvent::Move
+                              || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)) {
+        if (QWidget *box = editor(m_grid->Col()); box && box->isVisible())
+            placeEditor(box, m_widthMargin, m_heightMargin);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ChargeGrid::placeEditor(QWidget *box, int widthMargin, int heightMargin) const
+{
+    const QRect cellRect = m_grid->cellRect(m_grid->Row(), m_grid->Col());
+    const QPoint topLeft = m_grid->mapTo(box->parentWidget(), cellRect.topLeft());
+    box->setGeometry(topLeft.x(), topLeft.y(), cellRect.width() - widthMargin, cellRect.height() - heightMargin);
+}
 
 void ChargeGrid::setEditor(int column, QWidget *editor)
 {
@@ -33,9 +61,9 @@ void ChargeGrid::showEditor(int widthMargin, int heightMargin, bool focus)
         edit->setText(text);
     else if (auto *combo = qobject_cast<QComboBox *>(box))
         combo->setEditText(text);
-    const QRect cellRect = m_grid->cellRect(m_grid->Row(), m_grid->Col());
-    const QPoint topLeft = m_grid->mapTo(box->parentWidget(), cellRect.topLeft());
-    box->setGeometry(topLeft.x(), topLeft.y(), cellRect.width() - widthMargin, cellRect.height() - heightMargin);
+    m_widthMargin = widthMargin;
+    m_heightMargin = heightMargin;
+    placeEditor(box, widthMargin, heightMargin);
     box->show();
     box->raise();
     if (!focus)

@@ -58,8 +58,16 @@ public:
     // Moves the current cell; the grid raises its leave and enter events.
     void moveTo(int row, int column);
 
+protected:
+    // Keeps a shown editor over its cell as the grid moves, resizes or scrolls.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void placeEditor(QWidget *box, int widthMargin, int heightMargin) const;
+
     platform::FlexGrid *m_grid;
+    int m_widthMargin = 0;
+    int m_heightMargin = 0;
     QHash<int, QWidget *> m_editors;
 };
 

@@ -39,6 +39,7 @@ QString detailsFormat()
 frmPERegister::frmPERegister() : PERegisterForm(QStringLiteral("Registration Entry"))
 {
     setObjectName(QStringLiteral("frmPERegister"));
+    resize(1000, 860);
     QGridLayout *body = bodyLayout();
     auto *category = new QGroupBox(QStringLiteral("Category"), this);
     auto *package = new QGridLayout(category);

@@ -166,6 +166,7 @@ frmPostCharge::frmPostCharge()
     outer->addLayout(bar);
 
     cmdSave->setEnabled(false);
+    resize(1320, 720);
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmPostCharge::cmdSearch_Click);
     connect(grdPatient, &FlexGrid::Click, this, &frmPostCharge::grdPatient_Click);

@@ -60,6 +60,7 @@ frmRequestCancellation::frmRequestCancellation()
     grdDetails->setFormatString(listFormat(true, true));
     grdDetails->setRows(2);
     grdDetails->setMinimumSize(900, 300);
+    resize(1560, 560);
     outer->addWidget(grdDetails, 1);
 
     auto *bottom = new QHBoxLayout;

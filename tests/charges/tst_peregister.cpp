@@ -3,6 +3,7 @@
 #include "charges/ChargeSlip.h"
 #include "charges/frmPERegister.h"
 #include "charges/frmPERegisterEditing.h"
+#include "codesearch/PickList.h"
 #include "common/ModFunc.h"
 #include "controls/FlexGrid.h"
 #include "controls/MsgBox.h"
@@ -85,6 +86,9 @@ private slots:
     void opensWithProposedNumberExaminerAndLinkedPackage();
     void walkInUnlocksTheAccountOnlyWhenExact_data();
     void walkInUnlocksTheAccountOnlyWhenExact();
+    void examinerFromThePickListEnablesSave();
+    void walkInLooksUpItsAccount_data();
+    void walkInLooksUpItsAccount();
     void savesPackageLinesAndRequestThenPrintsTheSlip();
     void handEnteredPackageTakesLinesThroughTheEditor();
     void aRefusedLineSavesNothing();
@@ -166,6 +170,57 @@ void TestPERegister::walkInUnlocksTheAccountOnlyWhenExact()
     QCOMPARE(buttonShown, unlocked);
     // No examiner is linked to a walk-in: Save waits for one.
     QVERIFY(!saveEnabled);
+}
+
+void TestPERegister::examinerFromThePickListEnablesSave()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    Patient walkIn = dangelo;
+    walkIn.adm = QStringLiteral("WALKIN");
+    auto &f = handOver<frmPERegister>(walkIn);
+    QStringList shown;
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        testsupport::inModal<codesearch::PickList>([](codesearch::PickList &list) {
+            QTest::keyClicks(list.txtSearch, QStringLiteral("VILL"));
+            QTest::keyClick(list.txtSearch, Qt::Key_Return);
+        });
+        w.cmdExaminer->click();
+        shown << w.txtDoctorID->text() << w.txtExaminer->text() << (w.cmdSave->isEnabled() ? "save" : "no save");
+    });
+    QCOMPARE(shown, (QStringList{"1006", "VILLANUEVA, LOURDES TAN", "save"}));
+}
+
+void TestPERegister::walkInLooksUpItsAccount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("account");
+    QTest::newRow("a company") << "C2" << "" << "C2 DORVEL SHIPPING CORPORATION";
+    QTest::newRow("class S warns and is taken") << "A0010" << "Invalid Account Code..." << "A0010 LUZON STEEL FABRICATORS";
+    QTest::newRow("unknown") << "NOPE" << "Account Code does not exist..." << "NOPE ";
+}
+
+void TestPERegister::walkInLooksUpItsAccount()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, account);
+    Fixture fx;
+    chargetest::startComponents(fx);
+    Patient walkIn = dangelo;
+    walkIn.adm = QStringLiteral("WALKIN");
+    auto &f = handOver<frmPERegister>(walkIn);
+    QString shown;
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        w.txtCode->setText(typed);
+        w.cmdSearchAccount->click();
+        shown = w.txtCode->text() + QLatin1Char(' ') + w.txtCompany->text();
+    });
+    QCOMPARE(fx.messageTexts().join(QString()), message);
+    if (!message.isEmpty())
+        QCOMPARE(fx.messages.first().icon, int(vbCritical));
+    QCOMPARE(shown, account);
 }
 
 void TestPERegister::savesPackageLinesAndRequestThenPrintsTheSlip()

@@ -1,6 +1,7 @@
 #include "ChargeTestSupport.h"
 
 #include "charges/frmPostCharge.h"
+#include "codesearch/PickList.h"
 #include "controls/FlexGrid.h"
 #include "controls/MsgBox.h"
 
@@ -68,6 +69,9 @@ private slots:
     void gridFlow_data();
     void gridFlow();
     void duplicateItemOfTheSameCentreIsRefused();
+    void doctorFromThePickListEnablesSave();
+    void linesAreFilledFromTheTop();
+    void enterOnTheLastLineAddsOne();
     void savesTheLinesAndPrintsTheItemSlip();
     void saveStopsAtTheFirstIncompleteLine();
     void noSaysNoAndDrawsNothing();
@@ -195,6 +199,65 @@ void TestPostCharge::duplicateItemOfTheSameCentreIsRefused()
     QCOMPARE(fx.messageTexts(), QStringList{"Examination already selected."});
     QCOMPARE(fx.messages.first().title, QStringLiteral("Message"));
     QCOMPARE(shown, (QStringList{"CT|||", "2", "", "LB|C001|LAB C001|100"}));
+}
+
+void TestPostCharge::doctorFromThePickListEnablesSave()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    QStringList shown;
+    inWindow([&](frmPostCharge &w) {
+        shown << (w.cmdSave->isEnabled() ? "save" : "no save");
+        testsupport::inModal<codesearch::PickList>([](codesearch::PickList &list) {
+            QTest::keyClicks(list.txtSearch, QStringLiteral("SANTOS"));
+            QTest::keyClick(list.txtSearch, Qt::Key_Return);
+        });
+        w.cmdExaminer->click();
+        shown << w.txtDoctorCode->text() << w.txtDoctorName->text() << (w.cmdSave->isEnabled() ? "save" : "no save");
+    });
+    QCOMPARE(shown, (QStringList{"no save", "1001", "SANTOS, MARIA ELENA REYES", "save"}));
+}
+
+void TestPostCharge::linesAreFilledFromTheTop()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    int row = 0;
+    bool centreBoxThere = false;
+    inWindow([&](frmPostCharge &w) {
+        enterLine(w, "XR", "X001", "");
+        w.grdCharges->setRow(4);
+        row = w.grdCharges->Row();
+        centreBoxThere = w.cboCharge->isVisible();
+    });
+    QCOMPARE(row, 2);
+    QVERIFY(centreBoxThere);
+}
+
+void TestPostCharge::enterOnTheLastLineAddsOne()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    int rows = 0, row = 0, column = 0;
+    bool addedLineShown = false;
+    inWindow([&](frmPostCharge &w) {
+        for (int line = 1; line <= 9; ++line) {
+            for (int c = 1; c <= 3; ++c)
+                w.grdCharges->setTextMatrix(line, c, QStringLiteral("X%1").arg(c));
+        }
+        w.grdCharges->setRow(9);
+        w.grdCharges->setCol(4);
+        w.txtAmount->setText(QStringLiteral("10"));
+        QTest::keyClick(w.txtAmount, Qt::Key_Return);
+        rows = w.grdCharges->Rows();
+        addedLineShown = w.grdCharges->RowIsVisible(10);
+        row = w.grdCharges->Row();
+        column = w.grdCharges->Col();
+    });
+    QCOMPARE(rows, 11);
+    // The new line is entered where it can be seen; else the centre box comes back to line 9.
+    QCOMPARE(row, addedLineShown ? 10 : 9);
+    QCOMPARE(column, 1);
 }
 
 void TestPostCharge::savesTheLinesAndPrintsTheItemSlip()

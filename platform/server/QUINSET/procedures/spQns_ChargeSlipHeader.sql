@@ -13,7 +13,7 @@ SELECT m.LastName || ', ' || m.FirstName || CASE WHEN m.MiddleName <> '' THEN ' 
             ELSE '' END AS Package,
        coalesce(c.Company, '') AS Company,
        coalesce(d.LastName || ', ' || d.FirstName, '') AS Doctor,
-       ch.TransDate AS TransDate
+       strftime('%m/%d/%Y %H:%M', ch.TransDate) AS TransDate
   FROM QUINSET.tbQuinsetCharges ch
   LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = ch.HospNum
   LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = ch.AccountNum AND ch.AccountNum <> ''
