@@ -95,6 +95,7 @@ private slots:
     void blankPackageOrControlNumber();
     void duplicateControlNumber_data();
     void duplicateControlNumber();
+    void cancelLeavesWithoutTheCheck();
     void chargeSlipShowsThePosting();
     void editingReadsTheRequestAndSavesTheCorrection();
     void editingTakesTheStoredCaseType_data();
@@ -389,6 +390,23 @@ void TestPERegister::duplicateControlNumber()
     QCOMPARE(fx.messageTexts().join(QString()), message);
     QCOMPARE(box, left);
     QCOMPARE(focusBack, left.isEmpty());
+}
+
+void TestPERegister::cancelLeavesWithoutTheCheck()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    auto &f = handOver<frmPERegister>(nunez);
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        w.txtControlNo->setFocus();
+        w.txtControlNo->selectAll();
+        QTest::keyClicks(w.txtControlNo, QStringLiteral("00001"));
+        fx.clearStatements();
+        QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    });
+    QVERIFY(!Forms::exists<frmPERegister>());
+    QVERIFY(fx.statements().isEmpty());
+    QVERIFY(fx.messages.isEmpty());
 }
 
 void TestPERegister::chargeSlipShowsThePosting()
