@@ -7,11 +7,12 @@
 #include "db/Quote.h"
 #include "generator/PatientGenerator.h"
 #include "server/EmbeddedServer.h"
+#include "server/ProcedureFile.h"
+#include "server/Sqlite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -33,6 +34,7 @@ struct Bench
 {
     QString folder;
     std::unique_ptr<server::EmbeddedServer> server;
+    sqlite::Database directFile;
     sqlite3 *direct = nullptr;
     qint64 firstHospNum = 0;
     qint64 lastHospNum = 0;
@@ -44,16 +46,14 @@ Bench &bench()
     return b;
 }
 
-// The body of a procedure file: the statement the server runs.
+// The body of a procedure file: the statement the server runs, its names as the file keeps them.
 QString procedureBody(const QString &name)
 {
     QFile file(QStringLiteral(":/server/Patient_Data/procedures/%1.sql").arg(name));
     if (!file.open(QIODevice::ReadOnly))
         throw db::Error(QStringLiteral("No procedure %1").arg(name));
-    const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression asLine(QStringLiteral("^\\s*AS\\s*$"),
-                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    return text.mid(asLine.match(text).capturedEnd());
+    const auto procedure = server::parseProcedureFile(QStringLiteral("Patient_Data"), name, QString::fromUtf8(file.readAll()));
+    return bench().server->forEngine(procedure->body, QStringLiteral("Patient_Data"));
 }
 
 class Direct
@@ -263,16 +263,11 @@ void prepare()
     // Visits of earlier runs go, so that every write is a new visit.
     b.server->query(QStringLiteral("DELETE FROM Patient_Data.tbOutpatient WHERE IDNum >= '8'"));
 
-    if (sqlite3_open_v2(":memory:", &b.direct, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw db::Error(QStringLiteral("Cannot open SQLite"));
+    b.directFile = sqlite::Database(server::EmbeddedServer::databaseFile(b.folder), false);
+    b.direct = b.directFile.handle();
     sqlite3_busy_timeout(b.direct, 10000);
-    const QByteArray attach = QStringLiteral("ATTACH DATABASE '%1' AS Patient_Data")
-                                  .arg(server::EmbeddedServer::databaseFile(b.folder, QStringLiteral("Patient_Data")).replace(QLatin1Char('\''), QStringLiteral("''")))
-                                  .toUtf8();
-    exec(b.direct, attach.constData());
     // The same settings as the server's connection.
-    exec(b.direct, "PRAGMA Patient_Data.journal_mode=WAL; PRAGMA Patient_Data.synchronous=FULL;"
-                   " PRAGMA Patient_Data.cache_size=-65536; PRAGMA foreign_keys=ON");
+    exec(b.direct, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-131072; PRAGMA foreign_keys=ON");
 }
 
 using Function = void (*)(benchmark::State &);
@@ -338,7 +333,7 @@ int main(int argc, char **argv)
     }
     std::printf("Targets: searches under 20 ms, the program's path within 1.5 times the direct statement.\n");
     bench().server.reset();
-    sqlite3_close(bench().direct);
+    bench().directFile = sqlite::Database();
     benchmark::Shutdown();
     return met ? 0 : 1;
 }

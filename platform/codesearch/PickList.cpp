@@ -1,5 +1,7 @@
 #include "codesearch/PickList.h"
 
+#include "controls/Controls.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,6 +9,8 @@
 #include <QVBoxLayout>
 
 namespace codesearch {
+
+using platform::makeControl;
 
 PickList::PickList(const QString &title, const QString &heading, const QStringList &headers,
                    const QVector<QStringList> &rows, QWidget *parent)
@@ -16,21 +20,18 @@ PickList::PickList(const QString &title, const QString &heading, const QStringLi
     setWindowTitle(title.isEmpty() ? QStringLiteral("Code Search") : title);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    lblHeading = new QLabel(heading, this);
-    lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    lblHeading = makeControl<QLabel>(this, "lblHeading", heading);
     QFont headingFont = lblHeading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     lblHeading->setFont(headingFont);
 
     auto *searchLabel = new QLabel(QStringLiteral("&Search:"), this);
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = makeControl<QLineEdit>(this, "txtSearch");
     searchLabel->setBuddy(txtSearch);
     txtSearch->installEventFilter(this);
 
-    grdList = new platform::FlexGrid(this);
-    grdList->setObjectName(QStringLiteral("grdList"));
+    grdList = makeControl<platform::FlexGrid>(this, "grdList");
     grdList->setFixedCols(0);
     grdList->setCols(int(qMax(qsizetype(1), headers.size())));
     grdList->setRows(1 + int(rows.size()));
@@ -45,10 +46,8 @@ PickList::PickList(const QString &title, const QString &heading, const QStringLi
     grdList->resizeColumnsToContents();
     grdList->horizontalHeader()->setStretchLastSection(true);
 
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdSelect = makeControl<QPushButton>(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
     for (QPushButton *button : {cmdSelect, cmdCancel})
         button->setAutoDefault(false);
 

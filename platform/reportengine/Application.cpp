@@ -25,7 +25,18 @@ std::shared_ptr<Report> Application::OpenReport(const QString &path, int openMet
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("The report file \"%1\" cannot be opened: %2").arg(local, file.errorString()));
     const QString text = QString::fromUtf8(file.readAll());
-    return std::make_shared<Report>(ReportDefinition::parse(text, info.fileName()), m_provider);
+    ReportDefinition definition = ReportDefinition::parse(text, info.fileName());
+    definition.styleSheet = sharedStyleSheet(info.absolutePath());
+    return std::make_shared<Report>(std::move(definition), m_provider);
+}
+
+QString Application::sharedStyleSheet(const QString &folder)
+{
+    // Every report file of the folder takes its look from this one file.
+    QFile file(QDir(folder).filePath(QStringLiteral("Report.css")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace reportengine

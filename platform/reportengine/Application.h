@@ -19,6 +19,9 @@ public:
     // when the file is missing or not a valid report.
     std::shared_ptr<Report> OpenReport(const QString &path, int openMethod = 0);
 
+    // The shared stylesheet of the report files in folder (Report.css); empty when there is none.
+    static QString sharedStyleSheet(const QString &folder);
+
 private:
     std::shared_ptr<const ConnectionProvider> m_provider;
 };

@@ -34,6 +34,14 @@ void LayoutValues::set(const QString &name, const QString &value)
     m_dictionary->SetValue(utf8(name), utf8(value));
 }
 
+void LayoutValues::set(const std::string &name, const QString &value)
+{
+    // The dictionary copies the value, so one buffer serves every call.
+    static thread_local QByteArray buffer;
+    buffer = value.toUtf8();
+    m_dictionary->SetValue(ctemplate::TemplateString(name), ctemplate::TemplateString(buffer.constData(), size_t(buffer.size())));
+}
+
 LayoutValues &LayoutValues::addSection(const QString &name)
 {
     // The child dictionary belongs to its parent; the wrapper only points at it.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <string>
 
 namespace ctemplate { class TemplateCache; class TemplateDictionary; }
 
@@ -20,6 +21,8 @@ public:
     LayoutValues &operator=(const LayoutValues &) = delete;
 
     void set(const QString &name, const QString &value);
+    // The same with the name already in UTF-8: a table sets it on every row.
+    void set(const std::string &name, const QString &value);
     LayoutValues &addSection(const QString &name);
     void showSection(const QString &name);
 

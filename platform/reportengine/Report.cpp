@@ -4,7 +4,9 @@
 #include "db/Error.h"
 #include "db/Quote.h"
 #include "reportengine/LayoutTemplate.h"
+#include "reportengine/PageLayout.h"
 #include "reportengine/ReportError.h"
+#include "reportengine/ReportMarkup.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,7 +15,10 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 namespace reportengine {
@@ -57,12 +62,15 @@ QString cellText(const QVariant &value, CellFormat format)
     }
     switch (value.typeId()) {
     case QMetaType::QDateTime: {
+        // Date and time apart: formatting the whole asks the time zone on every cell.
         const QDateTime when = value.toDateTime();
+        const QDate date = when.date();
+        const QTime time = when.time();
         if (format == CellFormat::Time)
-            return when.toString(QStringLiteral("hh:mm AP"));
-        return when.time() == QTime(0, 0) || format == CellFormat::Date
-                   ? when.toString(QStringLiteral("MM/dd/yyyy"))
-                   : when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+            return time.toString(QStringLiteral("hh:mm AP"));
+        return time == QTime(0, 0) || format == CellFormat::Date
+                   ? date.toString(QStringLiteral("MM/dd/yyyy"))
+                   : date.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm AP"));
     }
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("MM/dd/yyyy"));
@@ -76,6 +84,21 @@ QString cellText(const QVariant &value, CellFormat format)
 bool contains(const QStringList &names, const QString &name)
 {
     return names.contains(name, Qt::CaseInsensitive);
+}
+
+// Marks where each group of a grouped table begins and where its rows end,
+// so that a page never ends on a group's heading nor starts on its footing.
+QString markGroups(QString layout, const QList<TableDefinition> &tables)
+{
+    for (const TableDefinition &table : tables) {
+        if (table.groupBy.isEmpty())
+            continue;
+        const QString group = QStringLiteral("{{#%1_Group}}").arg(table.name);
+        layout.replace(group, group + ReportMarkup::groupStartMarker());
+        const QString rowsEnd = QStringLiteral("{{/%1}}").arg(table.name);
+        layout.replace(rowsEnd, rowsEnd + ReportMarkup::groupEndMarker());
+    }
+    return layout;
 }
 
 } // namespace
@@ -162,6 +185,7 @@ Report::Report(ReportDefinition definition, std::shared_ptr<const ConnectionProv
     : m_definition(std::move(definition))
 {
     m_layout = std::make_unique<LayoutTemplate>(m_definition.layout, m_definition.fileName);
+    m_pagedLayout = std::make_unique<LayoutTemplate>(markGroups(m_definition.layout, m_definition.tables), m_definition.fileName);
     for (const auto &p : std::as_const(m_definition.parameters))
         m_parameters.emplace_back(p, m_definition.fileName);
     for (const auto &t : std::as_const(m_definition.tables))
@@ -238,13 +262,24 @@ void Report::fillTable(LayoutValues &values, const DatabaseTable &table, QList<G
     auto totalText = [&](int column, double total) {
         return contains(def.amounts, rows.fieldName(column)) ? money(total) : plainNumber(total);
     };
+    // What each column is named and shown as, worked out once rather than on every row.
+    struct Column
+    {
+        int index;
+        std::string name;
+        CellFormat format;
+    };
+    std::vector<Column> columns;
+    for (int c = 0; c < rows.fieldCount(); ++c) {
+        const QString column = rows.fieldName(c);
+        if (isLayoutName(column))
+            columns.push_back({c, column.toStdString(), formatOf(column)});
+    }
+    const std::string rowNumber("RowNumber");
     auto setRow = [&](LayoutValues &target, const QVector<QVariant> &row, int number) {
-        target.set(QStringLiteral("RowNumber"), QString::number(number));
-        for (int c = 0; c < rows.fieldCount(); ++c) {
-            const QString column = rows.fieldName(c);
-            if (isLayoutName(column))
-                target.set(column, cellText(row.value(c), formatOf(column)));
-        }
+        target.set(rowNumber, QString::number(number));
+        for (const Column &column : columns)
+            target.set(column.name, cellText(row.value(column.index), column.format));
     };
 
     const auto &data = rows.rows();
@@ -298,6 +333,11 @@ void Report::fillTable(LayoutValues &values, const DatabaseTable &table, QList<G
 
 QString Report::html()
 {
+    return fill(*m_layout);
+}
+
+QString Report::fill(const LayoutTemplate &layout)
+{
     LayoutValues values;
     values.set(QStringLiteral("ReportTitle"), m_reportTitle);
     values.set(QStringLiteral("PrintDate"), QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP")));
@@ -307,53 +347,129 @@ QString Report::html()
     QList<Group> groups;
     for (const DatabaseTable &table : m_tables)
         fillTable(values, table, groups);
-    const QString filled = m_layout->expand(values);
+    const QString filled = layout.expand(values);
     m_groups = groups;
     return filled;
 }
 
+void Report::refresh()
+{
+    QString filled = fill(*m_pagedLayout);
+    auto markup = ReportMarkup::parse(filled, m_definition.styleSheet);
+    m_filled = std::move(filled);
+    m_markup = std::move(markup);
+    m_document.reset();
+}
+
+std::shared_ptr<const ReportMarkup> Report::markup()
+{
+    if (!m_markup)
+        refresh();
+    return m_markup;
+}
+
 QTextDocument &Report::document()
 {
-    if (!m_document)
+    if (!m_markup)
         refresh();
+    if (!m_document) {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(QFont(QStringLiteral("Arial"), 9));
+        document->setDefaultStyleSheet(m_definition.styleSheet);
+        document->setMetaInformation(QTextDocument::DocumentTitle, QFileInfo(fileName()).completeBaseName());
+        document->setHtml(m_filled);
+        m_document = std::move(document);
+    }
     return *m_document;
 }
 
-void Report::refresh()
+QString Report::plainText()
 {
-    const QString filled = html();
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(QFont(QStringLiteral("Arial"), 9));
-    document->setMetaInformation(QTextDocument::DocumentTitle, QFileInfo(fileName()).completeBaseName());
-    document->setHtml(filled);
-    m_document = std::move(document);
+    return markup()->plainText();
 }
 
-void Report::print(QPrinter &printer)
+PageFormat Report::pageFormat()
 {
-    printer.setDocName(QFileInfo(fileName()).completeBaseName());
-    document().print(&printer);
+    return PageFormat();
 }
 
-void Report::exportPdf(const QString &path)
+bool Report::paint(QPagedPaintDevice &device, PageLayout &layout, int from, int to, const Progress &progress)
 {
-    QTextDocument &doc = document();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    // The document keeps margins of its own when printed, so the page needs few.
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
-                                      QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale = device.logicalDpiX() / 72.0;
+    const double scaleY = device.logicalDpiY() / 72.0;
+    for (int page = from; page <= to; ++page) {
+        if (page > from)
+            device.newPage();
+        painter.save();
+        painter.scale(scale, scaleY);
+        layout.paintPage(painter, page);
+        painter.restore();
+        if (progress && !progress(page - from + 1, to - from + 1)) {
+            painter.end();
+            throw Cancelled();
+        }
+    }
+    return painter.end();
+}
+
+bool Report::print(QPrinter &printer, const Progress &progress)
+{
     printer.setDocName(QFileInfo(fileName()).completeBaseName());
-    printer.setCreator(QStringLiteral("Velmora Medicine"));
-    if (!printer.isValid())
-        throw Error(QStringLiteral("The report \"%1\" could not be saved as \"%2\".").arg(fileName(), path));
-    if (QFileInfo::exists(path) && !QFile::remove(path))
+    PageLayout layout(markup(), printer.pageLayout().paintRect(QPageLayout::Point).size());
+    layout.layoutAll();
+    int from = 0, to = layout.pageCount() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = qMax(0, printer.fromPage() - 1);
+        to = qMin(to, printer.toPage() > 0 ? printer.toPage() - 1 : to);
+    }
+    if (from > to)
+        return true;
+    try {
+        if (!paint(printer, layout, from, to, progress))
+            throw Error(QStringLiteral("The report \"%1\" could not be printed.").arg(fileName()));
+    } catch (const Cancelled &) {
+        return false;
+    }
+    return true;
+}
+
+bool Report::exportPdf(const QString &path, const Progress &progress)
+{
+    const auto filled = markup();
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable())
         throw Error(QStringLiteral("The report could not be saved: \"%1\" cannot be replaced.").arg(path));
-    doc.print(&printer);
-    // The printer reports no failure of its own; the file tells.
-    if (QFileInfo(path).size() <= 0)
+    // Written beside the target and put in its place when whole, so a
+    // cancelled or failed save leaves an earlier file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("The report \"%1\" could not be saved as \"%2\".").arg(fileName(), path));
+    const PageFormat format = pageFormat();
+    PageLayout layout(filled, format.content());
+    layout.layoutAll();
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(format.paper, QPageSize::Point), QPageLayout::Portrait, format.margins,
+                                         QPageLayout::Point));
+        writer.setTitle(QFileInfo(fileName()).completeBaseName());
+        writer.setCreator(QStringLiteral("Velmora Medicine"));
+        try {
+            if (!paint(writer, layout, 0, layout.pageCount() - 1, progress)) {
+                file.cancelWriting();
+                throw Error(QStringLiteral("The report \"%1\" could not be saved as \"%2\".").arg(fileName(), path));
+            }
+        } catch (const Cancelled &) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    if (!file.commit())
+        throw Error(QStringLiteral("The report \"%1\" could not be saved as \"%2\": %3").arg(fileName(), path, file.errorString()));
+    return true;
 }
 
 } // namespace reportengine

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QTextDocument;
 
@@ -18,6 +19,12 @@ namespace reportengine {
 
 class LayoutTemplate;
 class LayoutValues;
+class PageLayout;
+class ReportMarkup;
+struct PageFormat;
+
+// Told of each page written (done of total); answering false stops the work.
+using Progress = std::function<bool(int done, int total)>;
 
 // Where a report table reads from and as whom.
 struct LogOnInfo
@@ -106,10 +113,17 @@ public:
 
     // Reads every table and fills the layout; throws reportengine::Error.
     QString html();
-    // The filled document, filled on first use; refresh() reads the tables again.
-    QTextDocument &document();
+    // Reads the tables again and keeps the filled report.
     void refresh();
-    bool isFilled() const { return m_document != nullptr; }
+    bool isFilled() const { return m_markup != nullptr; }
+    // The filled report, filled on first use, as blocks for the page layout.
+    std::shared_ptr<const ReportMarkup> markup();
+    // The filled report as one rich-text document: the whole layout set by
+    // the HTML renderer, as it reads without pages. Slow for long reports;
+    // the preview, the printer and the PDF go through the page layout.
+    QTextDocument &document();
+    // The report's text, a line per paragraph and table cell.
+    QString plainText();
 
     struct Group
     {
@@ -119,21 +133,34 @@ public:
     // The groups of the last fill, in the order they appear.
     QList<Group> groups() const { return m_groups; }
 
-    void print(QPrinter &printer);
+    // The paper of the preview and of the PDF.
+    static PageFormat pageFormat();
+
+    // Prints the pages the printer asks for; false when progress stopped it.
+    bool print(QPrinter &printer, const Progress &progress = {});
+    // Saves the report as PDF; a file already there is replaced only when the
+    // new one is whole. False when progress stopped it (nothing is written).
     // Throws reportengine::Error when the file cannot be written.
-    void exportPdf(const QString &path);
+    bool exportPdf(const QString &path, const Progress &progress = {});
 
 private:
     QString statementOf(const DatabaseTable &table);
     db::Recordset read(const DatabaseTable &table);
     void fillTable(LayoutValues &values, const DatabaseTable &table, QList<Group> &groups);
+    QString fill(const LayoutTemplate &layout);
+    // Throws Cancelled when progress says stop.
+    bool paint(QPagedPaintDevice &device, PageLayout &layout, int from, int to, const Progress &progress);
+    struct Cancelled {};
 
     ReportDefinition m_definition;
     std::unique_ptr<LayoutTemplate> m_layout;
+    std::unique_ptr<LayoutTemplate> m_pagedLayout; // the same, its groups marked for the page layout
     std::vector<DatabaseTable> m_tables;
     std::vector<ParameterField> m_parameters;
     QString m_reportTitle;
     QList<Group> m_groups;
+    QString m_filled;
+    std::shared_ptr<const ReportMarkup> m_markup;
     std::unique_ptr<QTextDocument> m_document;
 };
 

@@ -55,6 +55,9 @@ struct ReportDefinition
     QList<ParameterDefinition> parameters;
     QList<TableDefinition> tables;
     QString layout;
+    // The clinic's shared stylesheet (Report.css beside the report files),
+    // applied before the layout's own style, which may still override it.
+    QString styleSheet;
 
     // Throws reportengine::Error naming the file and the line at fault.
     static ReportDefinition parse(const QString &text, const QString &fileName);

@@ -1,7 +1,10 @@
 #include "reportengine/Viewer.h"
 
+#include "controls/BusyPointer.h"
+#include "controls/Controls.h"
 #include "controls/MsgBox.h"
 #include "db/Error.h"
+#include "reportengine/PageView.h"
 #include "reportengine/Report.h"
 #include "reportengine/ReportError.h"
 
@@ -11,11 +14,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,22 +28,14 @@ namespace reportengine {
 
 namespace {
 
-QToolButton *toolButton(const QString &name, const QString &text, QWidget *parent)
+QToolButton *toolButton(QWidget *parent, const char *name, const QString &text)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto *button = platform::makeControl<QToolButton>(parent, name);
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
     return button;
 }
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -51,24 +47,24 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 4, 2);
-    m_print = toolButton(QStringLiteral("cmdPrint"), tr("&Print..."), this);
-    m_export = toolButton(QStringLiteral("cmdExport"), tr("&Save as PDF..."), this);
-    m_groupTreeButton = toolButton(QStringLiteral("cmdGroupTree"), tr("&Group Tree"), this);
+    m_print = toolButton(this, "cmdPrint", tr("&Print..."));
+    m_export = toolButton(this, "cmdExport", tr("&Save as PDF..."));
+    m_groupTreeButton = toolButton(this, "cmdGroupTree", tr("&Group Tree"));
     m_groupTreeButton->setCheckable(true);
     bar->addWidget(m_print);
     bar->addWidget(m_export);
     bar->addWidget(m_groupTreeButton);
     bar->addStretch();
+    m_pageNumber = new QLabel(this);
+    m_pageNumber->setObjectName(QStringLiteral("lblPage"));
+    bar->addWidget(m_pageNumber);
     layout->addLayout(bar);
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_groupTree = new QTreeWidget(m_splitter);
-    m_groupTree->setObjectName(QStringLiteral("GroupTree"));
+    m_groupTree = platform::makeControl<QTreeWidget>(m_splitter, "GroupTree");
     m_groupTree->setHeaderHidden(true);
     m_groupTree->setRootIsDecorated(false);
-    m_preview = new QTextBrowser(m_splitter);
-    m_preview->setObjectName(QStringLiteral("Preview"));
-    m_preview->setOpenLinks(false);
+    m_preview = platform::makeControl<PageView>(m_splitter, "Preview");
     m_splitter->addWidget(m_groupTree);
     m_splitter->addWidget(m_preview);
     m_splitter->setStretchFactor(0, 0);
@@ -81,6 +77,8 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     connect(m_groupTreeButton, &QToolButton::toggled, this, [this](bool on) { showGroupTree(on); });
     connect(m_groupTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { groupChosen(item); });
     connect(m_groupTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { groupChosen(item); });
+    connect(m_preview, &PageView::pagesChanged, this, [this] { showPageNumber(); });
+    connect(m_preview, &PageView::currentPageChanged, this, [this] { showPageNumber(); });
 
     m_print->setEnabled(false);
     m_export->setEnabled(false);
@@ -121,9 +119,17 @@ void Viewer::showGroupTree(bool shown)
 
 void Viewer::Zoom(int level)
 {
-    const int steps = level == 1 ? 0 : (qBound(25, level, 400) - 100) / 10;
-    m_preview->zoomIn(steps - m_zoomSteps);
-    m_zoomSteps = steps;
+    m_preview->setZoom(level);
+}
+
+void Viewer::showPageNumber()
+{
+    const int count = m_preview->pageCount();
+    m_pageNumber->setText(count == 0 ? QString()
+                                     : tr("Page %1 of %2%3")
+                                           .arg(m_preview->currentPage() + 1)
+                                           .arg(count)
+                                           .arg(m_preview->isComplete() ? QString() : QStringLiteral("+")));
 }
 
 void Viewer::ViewReport()
@@ -131,12 +137,13 @@ void Viewer::ViewReport()
     if (!m_report)
         throw Error(tr("There is no report to show."));
     {
-        const BusyCursor busy;
+        const platform::BusyPointer busy;
         m_report->refresh();
     }
-    // The preview shows its own copy, so refilling the report never pulls a
-    // document from under it.
-    m_preview->setDocument(m_report->document().clone(m_preview));
+    // The preview lays out its own pages from the filled report, so refilling
+    // the report never pulls them from under it.
+    const PageFormat format = Report::pageFormat();
+    m_preview->setPages(std::make_shared<PageLayout>(m_report->markup(), format.content()), format);
     m_groupTree->clear();
     for (const Report::Group &group : m_report->groups()) {
         auto *item = new QTreeWidgetItem(m_groupTree, {group.name.isEmpty() ? tr("(none)") : group.name});
@@ -163,9 +170,8 @@ bool Viewer::PrintReport()
         dialog.setWindowTitle(tr("Print Report"));
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        const BusyCursor busy;
-        m_report->print(printer);
-        return true;
+        return withProgress(tr("Printing the report..."),
+                            [&](const Progress &progress) { return m_report->print(printer, progress); });
     } catch (const Error &e) {
         platform::MsgBox(e.description(), platform::vbCritical);
     } catch (const db::Error &e) {
@@ -178,26 +184,52 @@ bool Viewer::ExportReport()
 {
     if (!m_report)
         return false;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(this, tr("Save Report as PDF"),
-                       QDir(folder).filePath(QFileInfo(m_report->fileName()).completeBaseName() + QStringLiteral(".pdf")),
-                       tr("PDF files (*.pdf)"));
+    const QString folder = exportFolder();
+    QFileDialog dialog(this, tr("Save Report as PDF"), folder, tr("PDF files (*.pdf)"));
+    dialog.setDirectory(folder);
+    dialog.selectFile(QFileInfo(m_report->fileName()).completeBaseName() + QStringLiteral(".pdf"));
     dialog.setObjectName(QStringLiteral("dlgExport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
+    const QString path = dialog.selectedFiles().constFirst();
     try {
-        const BusyCursor busy;
-        m_report->exportPdf(dialog.selectedFiles().constFirst());
-        return true;
+        return withProgress(tr("Saving the report as PDF..."),
+                            [&](const Progress &progress) { return m_report->exportPdf(path, progress); });
     } catch (const Error &e) {
         platform::MsgBox(e.description(), platform::vbCritical);
     } catch (const db::Error &e) {
         platform::MsgBox(e.description(), platform::vbCritical);
     }
     return false;
+}
+
+QString Viewer::exportFolder()
+{
+    // A dialog pointed at a folder that does not exist opens in the working folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
+}
+
+bool Viewer::withProgress(const QString &text, const std::function<bool(const Progress &)> &work)
+{
+    const platform::BusyPointer busy;
+    QProgressDialog progress(text, tr("Cancel"), 0, 0, this);
+    progress.setObjectName(QStringLiteral("dlgProgress"));
+    progress.setWindowTitle(window()->windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    const bool done = work([&progress](int pages, int total) {
+        progress.setMaximum(total);
+        progress.setValue(pages); // also lets the window answer its events, and the Cancel button
+        return !progress.wasCanceled();
+    });
+    return done;
 }
 
 } // namespace reportengine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "reportengine/PageView.h"
+
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+class QLabel;
 class QSplitter;
-class QTextBrowser;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -13,9 +16,10 @@ namespace reportengine {
 
 class Report;
 
-// The report viewer control: previews a report, prints it through a print
-// dialog, saves it as PDF, and lists the report's groups in a tree beside the
-// preview that jumps to the group chosen.
+// The report viewer control: previews a report page by page, prints it
+// through a print dialog, saves it as PDF (both with a progress bar and a
+// Cancel button), and lists the report's groups in a tree beside the preview
+// that jumps to the group chosen.
 class Viewer : public QWidget
 {
     Q_OBJECT
@@ -44,23 +48,30 @@ public:
     // Asks for a file and saves the report as PDF; errors are shown, never thrown.
     bool ExportReport();
 
-    QTextBrowser *preview() const { return m_preview; }
+    // Where the Save as PDF dialog opens: the user's documents folder, made
+    // when missing, or the home folder when it cannot be made.
+    static QString exportFolder();
+
+    PageView *preview() const { return m_preview; }
     QTreeWidget *groupTree() const { return m_groupTree; }
 
 private:
     void groupChosen(QTreeWidgetItem *item);
     void showGroupTree(bool shown);
+    void showPageNumber();
+    // Runs work that reports its pages under a progress dialog with Cancel.
+    bool withProgress(const QString &text, const std::function<bool(const std::function<bool(int, int)> &)> &work);
 
     std::shared_ptr<Report> m_report;
     QToolButton *m_print;
     QToolButton *m_export;
     QToolButton *m_groupTreeButton;
+    QLabel *m_pageNumber;
     QSplitter *m_splitter;
     QTreeWidget *m_groupTree;
-    QTextBrowser *m_preview;
+    PageView *m_preview;
     bool m_enableGroupTree = true;
     bool m_displayGroupTree = true;
-    int m_zoomSteps = 0;
 };
 
 } // namespace reportengine

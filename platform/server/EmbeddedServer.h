@@ -1,39 +1,29 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "server/NameMap.h"
+#include "server/ProcedureCache.h"
+#include "server/Sqlite.h"
+#include "server/Transactions.h"
 
-#include <QHash>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
-#include <memory>
-
-struct sqlite3;
 
 namespace server {
 
-class EmbeddedServer;
-struct Procedure;
-
-// A procedure written in C++ where SQL alone cannot do it; gets the call's
-// arguments in order and answers its rows.
-using NativeProcedure = std::function<db::Recordset(EmbeddedServer &server, const QStringList &arguments)>;
-
-// The stand-in for the clinic's SQL Server on one workstation: one SQLite file
-// per database of the suite, attached under its name, answering the statement
-// texts that the program sends.
+// The stand-in for the clinic's SQL Server on one workstation: the suite's
+// databases in one SQLite file, each database's names under its own prefix,
+// answering the statement texts that the program sends. A save across
+// databases is one transaction of one file: whole or absent, also when the
+// program is killed.
 //
 // Procedure calls run platform/server/<Db>/procedures/<name>.sql (compiled in
-// as resources) with the arguments bound as parameters. A procedure file is
-//     -- what it does
-//     @First varchar(10),
-//     @Second varchar(50) = ''
-//     AS
-//     SELECT ... WHERE x = @First;
-// A parameter marked OUTPUT is not passed; the body's last SELECT answers it
-// as a column of that name. Plain statements have Db..t and Db.dbo.t
-// rewritten to Db.t and run as they stand, one statement per text.
+// as resources) with the arguments bound as parameters (see ProcedureFile.h).
+// Plain statements run one per text, their database-qualified names mapped
+// (see rewriteStatement).
 class EmbeddedServer : public db::Connection
 {
 public:
@@ -41,13 +31,17 @@ public:
     explicit EmbeddedServer(const QString &folder);
     ~EmbeddedServer() override;
 
-    static const QStringList &databaseNames();
+    static const QStringList &databaseNames() { return NameMap::databases(); }
     // The canonical name (QUINSET, Patient_Data, ...) of a database written in any letter case.
-    static QString canonicalDatabase(const QString &name);
-    // The file that holds a database in folder.
-    static QString databaseFile(const QString &folder, const QString &database);
+    static QString canonicalDatabase(const QString &name) { return NameMap::canonicalDatabase(name); }
+    // The one file that holds every database of folder.
+    static QString databaseFile(const QString &folder);
+    static QString databaseFile(const QString &folder, const QString &) { return databaseFile(folder); }
 
-    static void registerProcedure(const QString &database, const QString &name, NativeProcedure procedure);
+    static void registerProcedure(const QString &database, const QString &name, NativeProcedure procedure)
+    {
+        ProcedureCache::registerNative(database, name, std::move(procedure));
+    }
 
     db::Recordset execute(const QString &text) override;
     void beginTrans() override;
@@ -55,25 +49,31 @@ public:
     void rollbackTrans() override;
     QString executeWithOutput(const QString &procedure, const QString &parameter, int size) override;
 
-    // A parameterised statement of the server's own (values bound in order to ?).
+    // A parameterised statement of the server's own (values bound in order
+    // to ?); its names are mapped as a plain statement's are.
     db::Recordset query(const QString &sql, const QVariantList &values = {});
     // Runs statements inside one write transaction (or a savepoint inside an open one).
     void inWriteTransaction(const std::function<void()> &work);
+    // A statement or script as the engine runs it; home: the database of its bare names.
+    QString forEngine(const QString &statement, const QString &home = {}) const;
 
-    sqlite3 *handle() const { return m_db; }
+    sqlite3 *handle() const { return m_db.handle(); }
     QString folder() const { return m_folder; }
 
 private:
+    db::Recordset runPlain(const QString &text);
     db::Recordset runProcedure(const QString &database, const QString &name, const QStringList &arguments,
                                const QList<bool> &nulls);
-    Procedure *findProcedure(const QString &database, const QString &name);
-    void exec(const QString &sql);
+    db::Recordset readTable(const QString &database, const QString &name, const QString &shown);
+    void prepareNext(Procedure &procedure, const QString &shown);
+    static int busyWait(void *self, int count);
 
     QString m_folder;
-    sqlite3 *m_db = nullptr;
-    int m_transactionDepth = 0;
-    int m_savepoint = 0;
-    QHash<QString, std::shared_ptr<Procedure>> m_procedures;
+    sqlite::Database m_db;
+    NameMap m_names;
+    ProcedureCache m_procedures{m_names};
+    Transactions m_transactions{m_db};
+    QElapsedTimer m_busySince;
 };
 
 } // namespace server

@@ -1,207 +1,158 @@
 #include "server/StatementParser.h"
 
-#include <QRegularExpression>
+#include "server/NameMap.h"
+#include "server/SqlTokenizer.h"
 
 namespace server {
 
 namespace {
 
-// Where the comment starting at pos ends (past its line or its "*/"); pos
-// itself when none starts there, -1 when it is never closed.
-qsizetype commentEnd(const QString &text, qsizetype pos)
+constexpr int literalShown = 40;
+constexpr int statementShown = 300;
+
+// Reads the arguments from token i on; false when anything else follows.
+bool parseArguments(const TokenList &t, qsizetype i, ProcedureCall &call)
 {
-    if (text.mid(pos, 2) == QLatin1String("--")) {
-        const qsizetype newline = text.indexOf(QLatin1Char('\n'), pos);
-        return newline < 0 ? text.size() : newline + 1;
+    i = t.next(i);
+    if (i < 0)
+        return true;
+    const bool parenthesised = t.isSymbol(i, QLatin1Char('('));
+    if (parenthesised)
+        i = t.next(i + 1);
+    if (!(parenthesised && t.isSymbol(i, QLatin1Char(')')))) {
+        for (;;) {
+            if (i < 0)
+                return false;
+            const Token &token = t.at(i);
+            if (token.kind == Token::String) {
+                call.arguments << t.stringValue(i);
+                call.nullArguments << false;
+            } else if (t.isWord(i, u"NULL")) {
+                call.arguments << QString();
+                call.nullArguments << true;
+            } else if (token.kind == Token::Number) {
+                call.arguments << t.view(i).toString();
+                call.nullArguments << false;
+            } else if (t.isSymbol(i, QLatin1Char('-')) && i + 1 < t.size() && t.at(i + 1).kind == Token::Number) {
+                call.arguments << QLatin1Char('-') + t.view(i + 1).toString();
+                call.nullArguments << false;
+                ++i;
+            } else {
+                return false;
+            }
+            i = t.next(i + 1);
+            if (!t.isSymbol(i, QLatin1Char(',')))
+                break;
+            i = t.next(i + 1);
+        }
+        if (parenthesised && !t.isSymbol(i, QLatin1Char(')')))
+            return false;
     }
-    if (text.mid(pos, 2) == QLatin1String("/*")) {
-        const qsizetype close = text.indexOf(QLatin1String("*/"), pos + 2);
-        return close < 0 ? -1 : close + 2;
-    }
-    return pos;
+    if (parenthesised)
+        i = t.next(i + 1);
+    if (t.isSymbol(i, QLatin1Char(';')))
+        i = t.next(i + 1);
+    return i < 0;
 }
 
-class Scanner
+bool isName(const TokenList &t, qsizetype i)
 {
-public:
-    explicit Scanner(const QString &text) : m_text(text) {}
+    return i >= 0 && i < t.size() && (t.at(i).kind == Token::Word || t.at(i).kind == Token::Quoted);
+}
 
-    bool atEnd() const { return m_pos >= m_text.size(); }
-    QChar peek(int ahead = 0) const
-    {
-        return m_pos + ahead < m_text.size() ? m_text.at(m_pos + ahead) : QChar();
+// The keywords after which a name followed by "(" is a table with its column list.
+bool introducesTable(const TokenList &t, qsizetype i)
+{
+    for (const char16_t *word : {u"INTO", u"TABLE", u"REFERENCES", u"ON", u"JOIN", u"FROM", u"UPDATE"}) {
+        if (t.isWord(i, word))
+            return true;
     }
-    // Blanks, line breaks and comments; a comment left open stays unread,
-    // so the text is refused.
-    void skipBlanks()
-    {
-        for (;;) {
-            while (!atEnd() && peek().isSpace())
-                ++m_pos;
-            const qsizetype end = commentEnd(m_text, m_pos);
-            if (end <= m_pos)
-                return;
-            m_pos = int(end);
-        }
-    }
-    bool take(QChar c)
-    {
-        if (peek() != c)
-            return false;
-        ++m_pos;
-        return true;
-    }
-    bool takeWord(const QString &word)
-    {
-        if (m_text.mid(m_pos, word.size()).compare(word, Qt::CaseInsensitive) != 0)
-            return false;
-        const QChar after = peek(int(word.size()));
-        if (after.isLetterOrNumber() || after == QLatin1Char('_'))
-            return false;
-        m_pos += int(word.size());
-        return true;
-    }
-    std::optional<QString> identifier()
-    {
-        if (take(QLatin1Char('['))) {
-            const int end = int(m_text.indexOf(QLatin1Char(']'), m_pos));
-            if (end < 0)
-                return std::nullopt;
-            const QString name = m_text.mid(m_pos, end - m_pos);
-            m_pos = end + 1;
-            return name;
-        }
-        const int start = m_pos;
-        if (atEnd() || !(peek().isLetter() || peek() == QLatin1Char('_')))
-            return std::nullopt;
-        while (!atEnd() && (peek().isLetterOrNumber() || peek() == QLatin1Char('_')))
-            ++m_pos;
-        return m_text.mid(start, m_pos - start);
-    }
-    // A quoted literal with '' standing for one apostrophe.
-    std::optional<QString> literal()
-    {
-        if ((peek() == QLatin1Char('N') || peek() == QLatin1Char('n')) && peek(1) == QLatin1Char('\''))
-            ++m_pos;
-        if (!take(QLatin1Char('\'')))
-            return std::nullopt;
-        QString value;
-        while (!atEnd()) {
-            const QChar c = peek();
-            ++m_pos;
-            if (c == QLatin1Char('\'')) {
-                if (peek() == QLatin1Char('\'')) {
-                    value += c;
-                    ++m_pos;
-                    continue;
-                }
-                return value;
-            }
-            value += c;
-        }
-        return std::nullopt;
-    }
-    std::optional<QString> number()
-    {
-        const int start = m_pos;
-        if (peek() == QLatin1Char('-'))
-            ++m_pos;
-        while (!atEnd() && (peek().isDigit() || peek() == QLatin1Char('.')))
-            ++m_pos;
-        if (m_pos == start || (m_pos == start + 1 && m_text.at(start) == QLatin1Char('-'))) {
-            m_pos = start;
-            return std::nullopt;
-        }
-        return m_text.mid(start, m_pos - start);
-    }
+    return false;
+}
 
-private:
-    const QString &m_text;
-    int m_pos = 0;
+// A database-qualified name starting at token i: Db..name, Db.dbo.name or
+// Db.name (blanks around the dots allowed, as the server allows them).
+// Answers the canonical database and the name's token.
+struct Qualified
+{
+    QString database;
+    qsizetype nameToken = -1;
 };
 
-bool parseArguments(Scanner &s, ProcedureCall &call)
+std::optional<Qualified> qualifiedAt(const TokenList &t, qsizetype i)
 {
-    s.skipBlanks();
-    if (s.atEnd())
-        return true;
-    const bool parenthesised = s.take(QLatin1Char('('));
-    s.skipBlanks();
-    if (parenthesised && s.take(QLatin1Char(')'))) {
-        s.skipBlanks();
-        s.take(QLatin1Char(';'));
-        s.skipBlanks();
-        return s.atEnd();
+    if (t.at(i).kind != Token::Word)
+        return std::nullopt;
+    const QString database = NameMap::canonicalDatabase(t.view(i).toString());
+    qsizetype j = t.next(i + 1);
+    if (database.isEmpty() || !t.isSymbol(j, QLatin1Char('.')))
+        return std::nullopt;
+    j = t.next(j + 1);
+    if (t.isSymbol(j, QLatin1Char('.'))) {
+        j = t.next(j + 1);
+    } else if (t.isWord(j, u"dbo") && t.isSymbol(t.next(j + 1), QLatin1Char('.'))) {
+        j = t.next(t.next(j + 1) + 1);
     }
-    for (;;) {
-        s.skipBlanks();
-        if (auto value = s.literal()) {
-            call.arguments << *value;
-            call.nullArguments << false;
-        } else if (s.takeWord(QStringLiteral("NULL"))) {
-            call.arguments << QString();
-            call.nullArguments << true;
-        } else if (auto value = s.number()) {
-            call.arguments << *value;
-            call.nullArguments << false;
-        } else {
-            return false;
-        }
-        s.skipBlanks();
-        if (s.take(QLatin1Char(',')))
-            continue;
-        break;
-    }
-    if (parenthesised && !s.take(QLatin1Char(')')))
-        return false;
-    s.skipBlanks();
-    s.take(QLatin1Char(';'));
-    s.skipBlanks();
-    return s.atEnd();
+    if (!isName(t, j))
+        return std::nullopt;
+    return Qualified{database, j};
 }
 
-// Whether the name at nameStart is called as a function: the engine's
-// functions belong to no database, so Quinset.dbo.fn_X(...) loses its
-// qualifier. A column list after INSERT INTO Db..t( is no call.
-bool isFunctionCall(const QString &code, qsizetype qualifierStart, qsizetype nameStart)
+// The names a script creates under its own database.
+void addDeclaredNames(const TokenList &t, NameMap &names, const QString &home)
 {
-    qsizetype i = nameStart;
-    while (i < code.size() && (code.at(i).isLetterOrNumber() || code.at(i) == QLatin1Char('_')))
-        ++i;
-    if (i == nameStart)
-        return false;
-    while (i < code.size() && code.at(i).isSpace())
-        ++i;
-    if (i >= code.size() || code.at(i) != QLatin1Char('('))
-        return false;
-    static const QRegularExpression into(QStringLiteral("\\bINTO\\s*$"), QRegularExpression::CaseInsensitiveOption);
-    return !into.match(code.left(qualifierStart)).hasMatch();
+    for (qsizetype i = t.next(0); i >= 0; i = t.next(i + 1)) {
+        qsizetype j = -1;
+        if (t.isWord(i, u"CREATE")) {
+            j = t.next(i + 1);
+            if (t.isWord(j, u"TEMP") || t.isWord(j, u"TEMPORARY"))
+                continue; // a temporary object belongs to no database
+            if (t.isWord(j, u"UNIQUE"))
+                j = t.next(j + 1);
+            if (!(t.isWord(j, u"TABLE") || t.isWord(j, u"INDEX") || t.isWord(j, u"VIEW") || t.isWord(j, u"TRIGGER")))
+                continue;
+            j = t.next(j + 1);
+            if (t.isWord(j, u"IF")) {
+                j = t.next(j + 1); // NOT
+                j = t.next(j + 1); // EXISTS
+                j = t.next(j + 1);
+            }
+        } else if (t.isWord(i, u"RENAME") && t.isWord(t.next(i + 1), u"TO")) {
+            j = t.next(t.next(i + 1) + 1);
+        }
+        if (j >= 0 && isName(t, j) && !t.isSymbol(j + 1, QLatin1Char('.')))
+            names.add(home, t.name(j));
+    }
+}
+
+QString quotedName(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 } // namespace
 
 std::optional<ProcedureCall> parseProcedureCall(const QString &text)
 {
-    Scanner s(text);
-    s.skipBlanks();
-    if (!s.takeWord(QStringLiteral("EXECUTE")))
-        s.takeWord(QStringLiteral("EXEC"));
-    s.skipBlanks();
-
-    QStringList parts;
-    auto first = s.identifier();
-    if (!first)
+    const TokenList t(text);
+    if (t.hasUnclosed())
         return std::nullopt;
-    parts << *first;
-    while (s.take(QLatin1Char('.'))) {
-        if (s.peek() == QLatin1Char('.')) { // Db..proc: the owner left out
-            s.take(QLatin1Char('.'));
+    qsizetype i = t.next(0);
+    if (t.isWord(i, u"EXECUTE") || t.isWord(i, u"EXEC"))
+        i = t.next(i + 1);
+    if (!isName(t, i))
+        return std::nullopt;
+
+    QStringList parts{t.name(i)};
+    while (t.isSymbol(i + 1, QLatin1Char('.'))) {
+        i += 2;
+        if (t.isSymbol(i, QLatin1Char('.'))) { // Db..proc: the owner left out
             parts << QStringLiteral("dbo");
+            ++i;
         }
-        auto next = s.identifier();
-        if (!next)
+        if (!isName(t, i))
             return std::nullopt;
-        parts << *next;
+        parts << t.name(i);
     }
     if (parts.size() > 3)
         return std::nullopt;
@@ -213,113 +164,107 @@ std::optional<ProcedureCall> parseProcedureCall(const QString &text)
     else if (parts.size() == 2 && parts.first().compare(QLatin1String("dbo"), Qt::CaseInsensitive) != 0)
         call.database = parts.first();
 
-    if (!parseArguments(s, call))
+    if (!parseArguments(t, i + 1, call))
         return std::nullopt;
     return call;
 }
 
 bool isPlainStatement(const QString &text)
 {
-    static const QRegularExpression start(
-        QStringLiteral("^(?:\\s+|--[^\\n]*|/\\*.*?\\*/)*\\(?\\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\\b"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return start.match(text).hasMatch();
+    const TokenList t(text);
+    qsizetype i = t.next(0);
+    while (t.isSymbol(i, QLatin1Char('(')))
+        i = t.next(i + 1);
+    for (const char16_t *word : {u"SELECT", u"INSERT", u"UPDATE", u"DELETE", u"WITH"}) {
+        if (t.isWord(i, word))
+            return true;
+    }
+    return false;
 }
 
-QString rewritePlainStatement(const QString &text, const QStringList &databases)
+QString rewriteStatement(const QString &text, const NameMap &names, const QString &home)
 {
-    // Split into code and string literals so that only code is rewritten.
-    QString out;
-    QString code;
-    // Only the statement's own TOP becomes a LIMIT at its end; a TOP inside a
-    // subquery is left to fail rather than limit the outer rows.
-    static const QRegularExpression top(QStringLiteral("^\\s*(SELECT\\s+TOP\\s+(\\d+)\\s)"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    const TokenList t(text);
+    NameMap known = names;
+    if (!home.isEmpty())
+        addDeclaredNames(t, known, home);
+
+    // Only the statement's own TOP becomes a LIMIT; a TOP in a subquery is
+    // left to fail rather than limit the outer rows.
     QString limit;
-    bool atStart = true;         // no code read yet, only blanks and comments
-    qsizetype statementEnd = 0;  // in out: past the last character of code or literal
-    // Appends statement text (code or a literal), noting where it ends
-    // without trailing blanks and semicolons.
-    auto append = [&](const QString &part) {
-        const qsizetype from = out.size();
-        out += part;
-        qsizetype end = out.size();
-        while (end > from && (out.at(end - 1).isSpace() || out.at(end - 1) == QLatin1Char(';')))
-            --end;
-        if (end > from)
-            statementEnd = end;
-    };
-    // One expression for all the names, built once per list of names.
-    thread_local QStringList builtFor;
-    thread_local QRegularExpression qualified;
-    if (builtFor != databases) {
-        QStringList alternatives;
-        for (const QString &database : databases)
-            alternatives << QRegularExpression::escape(database);
-        qualified = QRegularExpression(QStringLiteral("\\b(%1)\\s*\\.\\s*(?:dbo\\s*)?\\.\\s*").arg(alternatives.join(QLatin1Char('|'))),
-                                       QRegularExpression::CaseInsensitiveOption);
-        builtFor = databases;
+    qsizetype topFrom = -1, topTo = -1;
+    const qsizetype first = t.next(0);
+    if (t.isWord(first, u"SELECT")) {
+        const qsizetype top = t.next(first + 1);
+        const qsizetype count = t.next(top + 1);
+        if (t.isWord(top, u"TOP") && count >= 0 && t.at(count).kind == Token::Number) {
+            limit = t.view(count).toString();
+            topFrom = top;
+            topTo = count + 1 < t.size() && t.at(count + 1).kind == Token::Blank ? count + 2 : count + 1;
+        }
     }
-    auto canonical = [&databases](const QString &written) {
-        for (const QString &database : databases) {
-            if (database.compare(written, Qt::CaseInsensitive) == 0)
-                return database;
-        }
-        return written;
-    };
-    auto flushCode = [&]() {
-        QString rewritten;
-        qsizetype last = 0;
-        for (auto it = qualified.globalMatch(code); it.hasNext();) {
-            const auto m = it.next();
-            rewritten += code.mid(last, m.capturedStart() - last);
-            if (!isFunctionCall(code, m.capturedStart(), m.capturedEnd()))
-                rewritten += canonical(m.captured(1)) + QLatin1Char('.');
-            last = m.capturedEnd();
-        }
-        code = rewritten + code.mid(last);
-        const auto match = top.match(code);
-        if (match.hasMatch() && atStart) {
-            limit = match.captured(2);
-            code.replace(match.capturedStart(1), match.capturedLength(1), QStringLiteral("SELECT "));
-        }
-        if (!code.trimmed().isEmpty())
-            atStart = false;
-        append(code);
-        code.clear();
-    };
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        // A comment is left as written; an apostrophe in it starts no literal.
-        if (const qsizetype end = commentEnd(text, i); end != i) {
-            flushCode();
-            const qsizetype stop = end < 0 ? text.size() : end;
-            out += text.mid(i, stop - i);
-            i = int(stop) - 1;
+    qsizetype lastCode = -1; // the last token of the statement, before a closing ";"
+    for (qsizetype i = t.size() - 1; i >= 0 && lastCode < 0; --i) {
+        if (t.at(i).isSignificant() && !t.isSymbol(i, QLatin1Char(';')))
+            lastCode = i;
+    }
+
+    QString out;
+    out.reserve(text.size() + 32);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (i == topFrom) {
+            i = topTo - 1;
             continue;
         }
-        if (c != QLatin1Char('\'')) {
-            code += c;
-            continue;
+        const Token &token = t.at(i);
+        const bool member = t.isSymbol(t.previous(i - 1), QLatin1Char('.'));
+        if (token.kind == Token::String && token.national) {
+            out += t.view(i).mid(1);
+        } else if (token.kind == Token::Word && !member && qualifiedAt(t, i)) {
+            const Qualified q = *qualifiedAt(t, i);
+            const QString name = t.name(q.nameToken);
+            qsizetype after = t.next(q.nameToken + 1);
+            const bool call = t.isSymbol(after, QLatin1Char('(')) && !known.holds(q.database, name)
+                              && !introducesTable(t, t.previous(i - 1));
+            if (call)
+                out += name; // the engine's functions belong to no database
+            else if (t.at(q.nameToken).kind == Token::Quoted)
+                out += quotedName(NameMap::physical(q.database, name));
+            else
+                out += NameMap::physical(q.database, name);
+            i = q.nameToken;
+        } else if ((token.kind == Token::Word || token.kind == Token::Quoted) && !member) {
+            const QString name = t.name(i);
+            const QString database = known.holder(name, home);
+            if (database.isEmpty())
+                out += t.view(i);
+            else if (token.kind == Token::Quoted)
+                out += quotedName(NameMap::physical(database, name));
+            else
+                out += NameMap::physical(database, name);
+        } else {
+            out += t.view(i);
         }
-        flushCode();
-        int j = i + 1;
-        for (; j < text.size(); ++j) {
-            if (text.at(j) == QLatin1Char('\'')) {
-                if (j + 1 < text.size() && text.at(j + 1) == QLatin1Char('\'')) {
-                    ++j;
-                    continue;
-                }
-                break;
-            }
-        }
-        append(text.mid(i, j - i + 1));
-        atStart = false;
-        i = j;
+        if (i == lastCode && !limit.isEmpty())
+            out += QStringLiteral(" LIMIT ") + limit;
     }
-    flushCode();
-    if (!limit.isEmpty())
-        out.insert(statementEnd, QStringLiteral(" LIMIT ") + limit);
+    return out;
+}
+
+QString statementForMessage(const QString &text)
+{
+    const TokenList t(text);
+    QString out;
+    for (qsizetype i = 0; i < t.size() && out.size() <= statementShown; ++i) {
+        const QStringView piece = t.view(i);
+        const Token::Kind kind = t.at(i).kind;
+        if ((kind == Token::String || kind == Token::Quoted || kind == Token::Unclosed) && piece.size() > literalShown + 2)
+            out += piece.left(literalShown).toString() + QStringLiteral("…") + (kind == Token::Unclosed ? QString() : piece.right(1).toString());
+        else
+            out += piece;
+    }
+    if (out.size() > statementShown)
+        out = out.left(statementShown) + QStringLiteral("…");
     return out;
 }
 

@@ -6,6 +6,8 @@
 
 namespace server {
 
+class NameMap;
+
 // A stored-procedure call as the system writes it:
 //   Db..proc 'a', 'b'     Db.dbo.proc ('a','b')     EXEC proc'a'     Db..proc
 struct ProcedureCall
@@ -22,9 +24,17 @@ std::optional<ProcedureCall> parseProcedureCall(const QString &text);
 // Whether the text begins as a plain statement (SELECT, INSERT, UPDATE, DELETE, WITH).
 bool isPlainStatement(const QString &text);
 
-// Rewrites Db..name and Db.dbo.name to Db.name for the given database names
-// (a function call Db.dbo.fn(...) to fn(...)), and SELECT TOP n ... to
-// SELECT ... LIMIT n; string literals are left alone.
-QString rewritePlainStatement(const QString &text, const QStringList &databases);
+// A statement or script as the engine runs it: Db..name, Db.dbo.name and
+// Db.name become the name under its database's prefix; a bare name the
+// database home holds (else the first database that holds it) likewise; a
+// database-qualified function call Db.dbo.fn(...) becomes fn(...); the
+// statement's own SELECT TOP n becomes a LIMIT n at its end; N'...' becomes
+// '...'. Literals and comments are left as written. With home given, the
+// names a script creates (CREATE TABLE x, ... RENAME TO x) count as home's.
+QString rewriteStatement(const QString &text, const NameMap &names, const QString &home = {});
+
+// A statement as an error message shows it: each long literal cut, and the
+// whole cut after a sensible length.
+QString statementForMessage(const QString &text);
 
 } // namespace server

@@ -1,5 +1,6 @@
 #include "lookup/frmHelpSearch.h"
 
+#include "controls/Controls.h"
 #include "globals/Globals.h"
 #include "db/Connection.h"
 #include "runtime/LikePattern.h"
@@ -10,22 +11,12 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+using platform::makeControl;
+
 namespace {
 
 constexpr int kCodeColumn = 1;
 constexpr int kDescriptionColumn = 2;
-
-QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
-    // Enter is the window's own key; no button takes it over.
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -35,8 +26,7 @@ frmHelpSearch::frmHelpSearch(QWidget *parent) : platform::Form(parent)
     setWindowTitle(QStringLiteral("Help Search"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    lblCaption = new QLabel(this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption = makeControl<QLabel>(this, "lblCaption");
     QFont captionFont(QStringLiteral("MS Sans Serif"));
     captionFont.setStyleHint(QFont::SansSerif);
     captionFont.setPointSizeF(13.5);
@@ -49,8 +39,7 @@ frmHelpSearch::frmHelpSearch(QWidget *parent) : platform::Form(parent)
     lblCaption->setPalette(captionColours);
     lblCaption->setMargin(4);
 
-    lblSearch = new QLabel(QStringLiteral("Search:"), this);
-    lblSearch->setObjectName(QStringLiteral("lblSearch"));
+    lblSearch = makeControl<QLabel>(this, "lblSearch", QStringLiteral("Search:"));
     QFont boldFont = lblSearch->font();
     boldFont.setBold(true);
     lblSearch->setFont(boldFont);
@@ -58,21 +47,23 @@ frmHelpSearch::frmHelpSearch(QWidget *parent) : platform::Form(parent)
     darkRed.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
     lblSearch->setPalette(darkRed);
 
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = makeControl<QLineEdit>(this, "txtSearch");
     txtSearch->installEventFilter(this);
     lblSearch->setBuddy(txtSearch);
 
-    frameGrid = new QGroupBox(this);
-    frameGrid->setObjectName(QStringLiteral("frameGrid"));
-    gridRecord = new platform::FlexGrid(frameGrid);
-    gridRecord->setObjectName(QStringLiteral("gridRecord"));
+    frameGrid = makeControl<QGroupBox>(this, "frameGrid");
+    gridRecord = makeControl<platform::FlexGrid>(frameGrid, "gridRecord");
     gridRecord->setCols(3);
     auto *frameLayout = new QVBoxLayout(frameGrid);
     frameLayout->addWidget(gridRecord);
 
-    cmdSelect = makeButton(QStringLiteral("cmdSelect"), QStringLiteral("&Select"), this);
-    cmdCancel = makeButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), this);
+    cmdSelect = makeControl<QPushButton>(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
+    for (QPushButton *button : {cmdSelect, cmdCancel}) {
+        button->setFont(boldFont);
+        // Enter is the window's own key; no button takes it over.
+        button->setAutoDefault(false);
+    }
     setCancelButton(cmdCancel);
 
     auto *searchRow = new QHBoxLayout;

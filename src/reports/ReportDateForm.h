@@ -1,18 +1,20 @@
 #pragma once
 
+#include "controls/ControlArray.h"
 #include "controls/Form.h"
 
-#include <QList>
 #include <QStringList>
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 class QVBoxLayout;
 
-// The frame the report date dialogs share: a fixed, centred dialog whose
-// button array cmdOptions holds "&OK" (element 0, pressed by Enter) and
-// "&Cancel" (element 1, pressed by Esc).
+namespace platform { class DatePicker; }
+
+// The frame the report date dialogs share: a fixed, centred dialog, wide
+// enough for its caption, whose button array cmdOptions holds "&OK"
+// (element 0, pressed by Enter) and "&Cancel" (element 1, pressed by Esc).
 class ReportDateForm : public platform::Form
 {
     Q_OBJECT
@@ -23,11 +25,11 @@ public:
     void setReportType(const QString &type) { m_reportType = type; }
     QString ReportType() const { return m_reportType; }
 
-    QList<QPushButton *> cmdOptions;
+    platform::ControlArray<QPushButton> cmdOptions{QStringLiteral("cmdOptions")};
 
 protected:
     QLabel *addLabel(const char *name, const QString &text);
-    QDateEdit *addDatePicker(const char *name);
+    platform::DatePicker *addDatePicker(const char *name);
     // Ends the body of the dialog with the button array.
     void addButtons();
     QVBoxLayout *body() const { return m_body; }
@@ -39,9 +41,13 @@ protected:
     void printReport(const QString &database, const QString &file, const QStringList &values, bool groupTree,
                      const QString &caption);
 
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QString m_reportType;
-    QVBoxLayout *m_body;
+    QVBoxLayout *m_body = nullptr;
+    // Holds the dialog as wide as its caption: the window manager cuts a
+    // caption short rather than widening a fixed dialog.
+    QSpacerItem *m_captionRoom = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "globals/Globals.h"
 #include "common/ModFunc.h"
+#include "controls/DatePicker.h"
 
-#include <QDateEdit>
 #include <QLabel>
 
 frmReportDate::frmReportDate() : ReportDateForm("frmReportDate")

@@ -2,7 +2,6 @@
 
 #include "reports/ReportDateForm.h"
 
-class QDateEdit;
 class QLabel;
 
 // Asks for the date of the daily registration census and the daily
@@ -14,7 +13,7 @@ public:
     frmReportDate();
 
     QLabel *lblReportDate;
-    QDateEdit *dtpReportDate;
+    platform::DatePicker *dtpReportDate;
 
 protected:
     void Form_Load() override;

@@ -2,8 +2,9 @@
 
 #include "globals/Globals.h"
 #include "common/ModFunc.h"
+#include "controls/Controls.h"
+#include "controls/DatePicker.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +19,8 @@ frmReportDateRange::frmReportDateRange() : ReportDateForm("frmReportDateRange")
     dtpEndDate = addDatePicker("dtpEndDate");
 
     auto *options = new QHBoxLayout;
-    optIn = new QRadioButton(QStringLiteral("Inpatient"), this);
-    optIn->setObjectName(QStringLiteral("optIn"));
-    optOut = new QRadioButton(QStringLiteral("Out patient"), this);
-    optOut->setObjectName(QStringLiteral("optOut"));
+    optIn = platform::makeControl<QRadioButton>(this, "optIn", QStringLiteral("Inpatient"));
+    optOut = platform::makeControl<QRadioButton>(this, "optOut", QStringLiteral("Out patient"));
     optOut->setChecked(true);
     options->addWidget(optIn);
     options->addWidget(optOut);

@@ -2,7 +2,6 @@
 
 #include "reports/ReportDateForm.h"
 
-class QDateEdit;
 class QLabel;
 class QRadioButton;
 
@@ -15,9 +14,9 @@ public:
     frmReportDateRange();
 
     QLabel *lblBeginDate;
-    QDateEdit *dtpReportDate;
+    platform::DatePicker *dtpReportDate;
     QLabel *lblEndDate;
-    QDateEdit *dtpEndDate;
+    platform::DatePicker *dtpEndDate;
     QRadioButton *optIn;
     QRadioButton *optOut;
 

@@ -51,3 +51,8 @@ void frmReportView::Form_Unload(bool &cancel)
     Q_UNUSED(cancel);
     Globals::CurrentReport.reset();
 }
+
+void frmReportView::reject()
+{
+    close();
+}

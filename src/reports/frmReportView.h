@@ -22,6 +22,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
+    // Esc closes the viewer: it has no Cancel button to press.
+    void reject() override;
 
 private:
     bool m_showGroupTree = false;

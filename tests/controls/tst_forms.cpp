@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using testsupport::control;
 using testsupport::Fixture;
 
 namespace {
@@ -34,7 +35,7 @@ public:
     }
     ~frmSample() override { --instances; }
 
-    QLineEdit *txtSecond() { return findChild<QLineEdit *>(QStringLiteral("txtSecond")); }
+    QLineEdit *txtSecond() { return testsupport::control<QLineEdit>(this, "txtSecond"); }
 
     QPushButton *cmdCancel;
     int loads = 0;
@@ -100,12 +101,12 @@ void TestForms::closeBoxUnloadsHideKeeps()
     Fixture f;
     frmSample &form = platform::Forms::load<frmSample>();
     form.txtSecond()->setText(QStringLiteral("KEPT"));
-    testsupport::whenModal([](QWidget *w) { w->hide(); });
+    testsupport::inModal<frmSample>([](frmSample &w) { w.hide(); });
     form.showModal();
     QVERIFY(platform::Forms::exists<frmSample>());
     QCOMPARE(platform::Forms::instance<frmSample>().txtSecond()->text(), QStringLiteral("KEPT"));
 
-    testsupport::whenModal([](QWidget *w) { w->close(); });
+    testsupport::inModal<frmSample>([](frmSample &w) { w.close(); });
     platform::Forms::instance<frmSample>().showModal();
     QVERIFY(!platform::Forms::exists<frmSample>());
     testsupport::settle();
@@ -180,9 +181,9 @@ void TestForms::escPressesTheCancelButton()
     Fixture f;
     frmSample &form = platform::Forms::load<frmSample>();
     int clicks = -1;
-    testsupport::whenModal([&clicks](QWidget *w) {
-        QTest::keyClick(w->findChild<QLineEdit *>(QStringLiteral("txtFirst")), Qt::Key_Escape);
-        clicks = static_cast<frmSample *>(w)->cancelClicks;
+    testsupport::inModal<frmSample>([&clicks](frmSample &w) {
+        QTest::keyClick(control<QLineEdit>(&w, "txtFirst"), Qt::Key_Escape);
+        clicks = w.cancelClicks;
     });
     form.showModal();
     QCOMPARE(clicks, 1);
@@ -208,14 +209,13 @@ void TestForms::enterPressesOnlyTheFocusedOrDefaultButton()
     frmSample &form = platform::Forms::load<frmSample>();
     form.cmdCancel->setDefault(madeDefault);
     int seen = -1;
-    testsupport::whenModal([&seen, onTheButton](QWidget *w) {
-        auto *sample = static_cast<frmSample *>(w);
-        QWidget *target = onTheButton ? static_cast<QWidget *>(sample->cmdCancel)
-                                      : sample->findChild<QLineEdit *>(QStringLiteral("txtFirst"));
+    testsupport::inModal<frmSample>([&seen, onTheButton](frmSample &sample) {
+        QWidget *target = onTheButton ? static_cast<QWidget *>(sample.cmdCancel)
+                                      : control<QLineEdit>(&sample, "txtFirst");
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
-        seen = sample->cancelClicks;
-        sample->hide();
+        seen = sample.cancelClicks;
+        sample.hide();
     });
     form.showModal();
     QCOMPARE(seen, clicks);
@@ -280,8 +280,8 @@ void TestForms::sendKeysTabMovesToTheNextControl()
     frmSample &form = platform::Forms::load<frmSample>();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *first = form.findChild<QLineEdit *>(QStringLiteral("txtFirst"));
-    auto *third = form.findChild<QLineEdit *>(QStringLiteral("txtThird"));
+    auto *first = control<QLineEdit>(&form, "txtFirst");
+    auto *third = control<QLineEdit>(&form, "txtThird");
     form.txtSecond()->setEnabled(false); // a disabled box is passed over
     first->setFocus();
     platform::ScriptHost().SendKeys(QStringLiteral("{tab}"));

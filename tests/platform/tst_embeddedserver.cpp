@@ -1,5 +1,6 @@
 #include "db/Error.h"
 #include "db/Quote.h"
+#include "server/NameMap.h"
 #include "server/StatementParser.h"
 #include "support/Fixture.h"
 
@@ -97,31 +98,58 @@ void TestEmbeddedServer::refusesWhatIsNotOneCall()
 void TestEmbeddedServer::rewritesPlainStatements_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("rewritten");
-    QTest::newRow("two dots") << "Select *, GetDate() as CurDate From Patient_Data..tbHospitalInfo"
-                              << "Select *, GetDate() as CurDate From Patient_Data.tbHospitalInfo";
-    QTest::newRow("dbo and case") << "SELECT x FROM build_file.dbo.tbCoCompany"
-                                  << "SELECT x FROM BUILD_FILE.tbCoCompany";
-    QTest::newRow("literal untouched") << "SELECT 'Patient_Data..x' FROM QUINSET..t"
-                                       << "SELECT 'Patient_Data..x' FROM QUINSET.t";
-    QTest::newRow("top") << "SELECT Top 1 Category FROM QUINSET..tbQuinsetRequest WHERE IDNum='1'"
-                         << "SELECT Category FROM QUINSET.tbQuinsetRequest WHERE IDNum='1' LIMIT 1";
+    QTest::newRow("two dots") << "Select *, GetDate() as CurDate From Patient_Data..tbHospitalInfo" << ""
+                              << "Select *, GetDate() as CurDate From Patient_Data__tbHospitalInfo";
+    QTest::newRow("dbo and case") << "SELECT x FROM build_file.dbo.tbCoCompany" << ""
+                                  << "SELECT x FROM BUILD_FILE__tbCoCompany";
+    QTest::newRow("blanks around the dots") << "SELECT x FROM Patient_Data . dbo . tbMaster, QUINSET .. t" << ""
+                                            << "SELECT x FROM Patient_Data__tbMaster, QUINSET__t";
+    QTest::newRow("one dot, as procedure files write it") << "SELECT m.x FROM Patient_Data.tbMaster m" << ""
+                                                          << "SELECT m.x FROM Patient_Data__tbMaster m";
+    QTest::newRow("literal untouched") << "SELECT 'Patient_Data..x' FROM QUINSET..t" << ""
+                                       << "SELECT 'Patient_Data..x' FROM QUINSET__t";
+    QTest::newRow("comment untouched") << "SELECT 1 -- from QUINSET..t\nFROM QUINSET..t /* Patient_Data..x */" << ""
+                                       << "SELECT 1 -- from QUINSET..t\nFROM QUINSET__t /* Patient_Data..x */";
+    QTest::newRow("bare name of a database held") << "SELECT tbMaster.LastName FROM tbMaster WHERE 0" << ""
+                                                  << "SELECT Patient_Data__tbMaster.LastName FROM Patient_Data__tbMaster WHERE 0";
+    QTest::newRow("bare name, home first") << "UPDATE tbOutpatient SET x = tbOutpatient.y" << "Patient_Data"
+                                           << "UPDATE Patient_Data__tbOutpatient SET x = Patient_Data__tbOutpatient.y";
+    QTest::newRow("column after a dot stays") << "SELECT o.tbMaster FROM t o" << "" << "SELECT o.tbMaster FROM t o";
+    QTest::newRow("database the server does not hold") << "SELECT * FROM Nowhere..tbMaster" << ""
+                                                       << "SELECT * FROM Nowhere..tbMaster";
+    QTest::newRow("names a script creates")
+        << "CREATE TABLE IF NOT EXISTS tbNew (a); CREATE INDEX ixNew ON tbNew (a); ALTER TABLE tbNew RENAME TO \"tbNewer\"; "
+           "CREATE TEMP TABLE tScratch (b)"
+        << "billing"
+        << "CREATE TABLE IF NOT EXISTS billing__tbNew (a); CREATE INDEX billing__ixNew ON billing__tbNew (a); "
+           "ALTER TABLE billing__tbNew RENAME TO \"billing__tbNewer\"; CREATE TEMP TABLE tScratch (b)";
+    QTest::newRow("national literal") << "SELECT 1 FROM QUINSET..t WHERE n = N'O''BRIEN' AND m = n'PEÑA' AND IN'x'" << ""
+                                      << "SELECT 1 FROM QUINSET__t WHERE n = 'O''BRIEN' AND m = 'PEÑA' AND IN'x'";
+    QTest::newRow("top") << "SELECT Top 1 Category FROM QUINSET..tbQuinsetRequest WHERE IDNum='1'" << ""
+                         << "SELECT Category FROM QUINSET__tbQuinsetRequest WHERE IDNum='1' LIMIT 1";
     QTest::newRow("top of a subquery left alone")
-        << "SELECT IDNum FROM QUINSET..tbQuinsetRequest WHERE ControlNum = (SELECT TOP 1 ControlNum FROM QUINSET..tbQuinsetRequest)"
-        << "SELECT IDNum FROM QUINSET.tbQuinsetRequest WHERE ControlNum = (SELECT TOP 1 ControlNum FROM QUINSET.tbQuinsetRequest)";
-    QTest::newRow("qualified function") << "Select Quinset.dbo.fn_GetLastControlNum(GetDate()) CtrlNum"
+        << "SELECT IDNum FROM QUINSET..tbQuinsetRequest WHERE ControlNum = (SELECT TOP 1 ControlNum FROM QUINSET..tbQuinsetRequest)" << ""
+        << "SELECT IDNum FROM QUINSET__tbQuinsetRequest WHERE ControlNum = (SELECT TOP 1 ControlNum FROM QUINSET__tbQuinsetRequest)";
+    QTest::newRow("qualified function") << "Select Quinset.dbo.fn_GetLastControlNum(GetDate()) CtrlNum" << ""
                                         << "Select fn_GetLastControlNum(GetDate()) CtrlNum";
-    QTest::newRow("qualified function, two dots") << "SELECT x FROM t WHERE n = billing..fn_X ('1')"
+    QTest::newRow("qualified function, two dots") << "SELECT x FROM t WHERE n = billing..fn_X ('1')" << ""
                                                   << "SELECT x FROM t WHERE n = fn_X ('1')";
-    QTest::newRow("column list is no call") << "INSERT INTO Patient_Data..tbX(a) VALUES (1)"
-                                            << "INSERT INTO Patient_Data.tbX(a) VALUES (1)";
+    QTest::newRow("column list is no call") << "INSERT INTO Patient_Data..tbX(a) VALUES (1)" << ""
+                                            << "INSERT INTO Patient_Data__tbX(a) VALUES (1)";
 }
 
 void TestEmbeddedServer::rewritesPlainStatements()
 {
     QFETCH(QString, text);
+    QFETCH(QString, home);
     QFETCH(QString, rewritten);
-    QCOMPARE(server::rewritePlainStatement(text, server::EmbeddedServer::databaseNames()), rewritten);
+    server::NameMap names;
+    names.add(QStringLiteral("Patient_Data"), QStringLiteral("tbMaster"));
+    names.add(QStringLiteral("Patient_Data"), QStringLiteral("tbOutpatient"));
+    names.add(QStringLiteral("QUINSET"), QStringLiteral("tbOutpatient"));
+    QCOMPARE(server::rewriteStatement(text, names, home), rewritten);
 }
 
 void TestEmbeddedServer::readsHospitalInformationWithServerDate()

@@ -1,12 +1,16 @@
 #include "db/Error.h"
 #include "reportengine/Application.h"
+#include "reportengine/PageLayout.h"
 #include "reportengine/ReportError.h"
+#include "reportengine/ReportMarkup.h"
 #include "reportengine/Viewer.h"
 #include "server/EmbeddedServer.h"
 #include "support/Fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -34,6 +38,20 @@ db::Recordset visitRows(server::EmbeddedServer &, const QStringList &arguments)
         {"ZETA PORTS", "SANTOS, ANA", QDateTime(QDate(2026, 3, 3), QTime(0, 0)), 1000.0},
     };
     return db::Recordset(names, rows);
+}
+
+// Visits of forty companies, the n-th with n % 7 + 1 patients, so that group
+// headings and footings fall at every place of a page.
+db::Recordset manyGroups(server::EmbeddedServer &, const QStringList &)
+{
+    QVector<QVector<QVariant>> rows;
+    for (int company = 0; company < 40; ++company) {
+        for (int patient = 0; patient <= company % 7; ++patient)
+            rows.append({QStringLiteral("COMPANY %1").arg(company, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("PATIENT %1-%2").arg(company).arg(patient), QDateTime(QDate(2026, 3, 2), QTime(8, 0)),
+                         100.0 * (patient + 1)});
+    }
+    return db::Recordset({"Company", "PatientName", "AdmDate", "Amount"}, rows);
 }
 
 db::Recordset noRows(server::EmbeddedServer &, const QStringList &)
@@ -129,10 +147,19 @@ private slots:
     void savesPdfWithTheReportText();
     void viewerListsGroupsAndJumps();
     void viewerSavesPdfThroughItsDialog();
+    void pageBreaksKeepGroupsTogether_data();
+    void pageBreaksKeepGroupsTogether();
+    void pagedTextIsTheDocumentsText();
+    void tablesWithOtherMarkupStayHtml();
+    void sharedStyleSheetComesFirst();
+    void cancelledSaveLeavesTheEarlierFile();
+    void previewFitsThePageWidth();
+    void saveDialogOpensInTheDocumentsFolder();
 };
 
 void TestReportEngine::initTestCase()
 {
+    server::EmbeddedServer::registerProcedure(QStringLiteral("QUINSET"), QStringLiteral("spTest_ReportManyGroups"), manyGroups);
     server::EmbeddedServer::registerProcedure(QStringLiteral("QUINSET"), QStringLiteral("spTest_ReportVisits"), visitRows);
     server::EmbeddedServer::registerProcedure(QStringLiteral("QUINSET"), QStringLiteral("spTest_ReportNoVisits"), noRows);
 }
@@ -407,6 +434,7 @@ void TestReportEngine::viewerListsGroupsAndJumps()
     QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("ZETA PORTS"));
 
     QScrollBar *scroll = viewer.preview()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
     QCOMPARE(scroll->value(), 0);
     tree->setCurrentItem(tree->topLevelItem(1));
     QVERIFY(scroll->value() > 0);
@@ -444,6 +472,220 @@ void TestReportEngine::viewerSavesPdfThroughItsDialog()
     viewer.findChild<QToolButton *>(QStringLiteral("cmdExport"))->click();
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(pdfText(path).contains(QStringLiteral("Company: ZETA PORTS")));
+}
+
+namespace {
+
+// The grouped census with a heading and a footing per company.
+QString groupedReport()
+{
+    QString text = QString::fromUtf8(censusReport);
+    text.replace(QStringLiteral("spTest_ReportVisits"), QStringLiteral("spTest_ReportManyGroups"));
+    text.replace(QStringLiteral("<table>"), QStringLiteral("<table border=\"1\"><tr><th>Patient</th><th>Date</th><th>Amount</th></tr>"));
+    return text;
+}
+
+} // namespace
+
+void TestReportEngine::pageBreaksKeepGroupsTogether_data()
+{
+    QTest::addColumn<double>("pageHeight");
+    // Heights that end pages on every kind of row.
+    for (double height : {120.0, 150.0, 173.0, 200.0, 241.0, 333.0, 720.0})
+        QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(height))) << height;
+}
+
+void TestReportEngine::pageBreaksKeepGroupsTogether()
+{
+    QFETCH(double, pageHeight);
+    CensusFixture c(groupedReport());
+    auto markup = c.report->markup();
+    QCOMPARE(markup->tables.size(), 1);
+    const reportengine::MarkupTable &table = markup->tables.first();
+    QCOMPARE(table.header.size(), 1);
+    reportengine::PageLayout layout(markup, QSizeF(540, pageHeight));
+    // Laid out a few rows at a time, as the preview does.
+    while (!layout.layoutSome(7)) {
+    }
+    QVERIFY(layout.pageCount() > 1);
+
+    int next = 0;
+    int headings = 0;
+    QList<int> headingPages;
+    for (int page = 0; page < layout.pageCount(); ++page) {
+        for (const auto &piece : layout.pieces(page)) {
+            if (markup->blocks.at(piece.block).kind != reportengine::MarkupBlock::Table)
+                continue;
+            // Every row once, in order, below the repeated column heading.
+            QCOMPARE(piece.first, next);
+            next = piece.last;
+            if (piece.last == piece.first)
+                continue;
+            const auto &first = table.rows.at(piece.first);
+            const auto &last = table.rows.at(piece.last - 1);
+            QVERIFY2(!last.keepWithNext, qPrintable(QStringLiteral("page %1 ends on a group's heading").arg(page + 1)));
+            QVERIFY2(!first.keepWithPrevious || piece.first == 0,
+                     qPrintable(QStringLiteral("page %1 starts on a group's footing").arg(page + 1)));
+            for (int r = piece.first; r < piece.last; ++r) {
+                if (table.rows.at(r).keepWithNext) {
+                    ++headings;
+                    headingPages << page;
+                }
+            }
+        }
+    }
+    QCOMPARE(next, int(table.rows.size()));
+    QCOMPARE(headings, 40);
+    QCOMPARE(markup->rowCount(), 40 + 155 + 40); // headings, patients, footings
+
+    // The group tree's jumps land on each heading's page.
+    for (int g : {0, 17, 39})
+        QCOMPARE(layout.anchorPosition(c.report->groups().at(g).anchor).first, headingPages.at(g));
+}
+
+void TestReportEngine::pagedTextIsTheDocumentsText()
+{
+    // The pages hold what the whole document holds, in the same order (the
+    // document pads a short row with empty cells; the pages leave them out).
+    auto lines = [](const QString &text) {
+        QStringList kept;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                kept << line.trimmed();
+        }
+        return kept;
+    };
+    for (const QString &text : {QString::fromUtf8(censusReport), groupedReport()}) {
+        CensusFixture c(text);
+        QCOMPARE(lines(c.report->plainText()), lines(c.report->document().toPlainText()));
+    }
+}
+
+void TestReportEngine::tablesWithOtherMarkupStayHtml()
+{
+    QString text = QString::fromUtf8(censusReport);
+    text.replace(QStringLiteral("Company: {{GroupName}}"), QStringLiteral("<ul><li>Company: {{GroupName}}</li></ul>"));
+    CensusFixture c(text);
+    auto markup = c.report->markup();
+    QVERIFY(markup->tables.isEmpty());
+    reportengine::PageLayout layout(markup, QSizeF(540, 720));
+    layout.layoutAll();
+    QCOMPARE(layout.pageCount(), 1);
+    QVERIFY2(c.report->plainText().contains(QStringLiteral("Company: ZETA PORTS")), qPrintable(c.report->plainText()));
+    QVERIFY(c.report->plainText().contains(QStringLiteral("Total patients: 3 Total amount: 2,550.50")));
+}
+
+void TestReportEngine::sharedStyleSheetComesFirst()
+{
+    QTemporaryDir dir;
+    writeFile(dir, QStringLiteral("Report.css"), QStringLiteral("td { color: #ff0000; font-size: 11pt } .amount { font-weight: bold }"));
+    const QString layout = QStringLiteral("[Layout]\n<html><head><style>td { color: #0000ff }</style></head><body>"
+                                          "<table><tr><td class=\"amount\">1.00</td></tr></table></body></html>");
+    reportengine::Application app([](const reportengine::LogOnInfo &) -> db::Connection & { throw db::Error("none"); });
+    auto report = app.OpenReport(writeFile(dir, QStringLiteral("Styled.rpt"), layout));
+    const auto markup = report->markup();
+    QCOMPARE(markup->tables.size(), 1);
+    const auto &style = markup->styles.at(markup->tables.first().rows.first().cells.first().style);
+    // The shared size and weight hold; the report's own colour wins.
+    QCOMPARE(style.pointSize, 11.0);
+    QVERIFY(style.bold);
+    QCOMPARE(style.color, QColor(0, 0, 255));
+    QVERIFY(report->document().defaultStyleSheet().contains(QStringLiteral("font-size: 11pt")));
+
+    // A folder without the shared file still opens its reports.
+    QFile::remove(dir.filePath(QStringLiteral("Report.css")));
+    auto plain = app.OpenReport(dir.filePath(QStringLiteral("Styled.rpt")));
+    QCOMPARE(plain->markup()->styles.at(plain->markup()->tables.first().rows.first().cells.first().style).pointSize, 9.0);
+}
+
+void TestReportEngine::cancelledSaveLeavesTheEarlierFile()
+{
+    CensusFixture c(groupedReport());
+    const QString path = c.dir.filePath(QStringLiteral("census.pdf"));
+    writeFile(c.dir, QStringLiteral("census.pdf"), QStringLiteral("the earlier file"));
+    int calls = 0;
+    QVERIFY(!c.report->exportPdf(path, [&](int done, int total) {
+        ++calls;
+        return done < total / 2 + 1 && done < 1;
+    }));
+    QCOMPARE(calls, 1);
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("the earlier file"));
+    earlier.close();
+
+    // Saved whole, it takes the earlier file's place; every page was told.
+    int told = 0, pages = 0;
+    QVERIFY(c.report->exportPdf(path, [&](int done, int total) {
+        told = done;
+        pages = total;
+        return true;
+    }));
+    QVERIFY(pages > 1);
+    QCOMPARE(told, pages);
+    QVERIFY(QFileInfo(path).size() > 1000);
+    QVERIFY(c.dir.isValid());
+    QCOMPARE(QDir(c.dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("census")).size(), 1);
+}
+
+void TestReportEngine::previewFitsThePageWidth()
+{
+    CensusFixture c(groupedReport());
+    reportengine::Viewer viewer;
+    viewer.resize(700, 400);
+    viewer.setReportSource(c.report);
+    viewer.show();
+    viewer.Zoom(1);
+    viewer.ViewReport();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    reportengine::PageView *pages = viewer.preview();
+    // Fitted to the width: no sideways scrolling, whatever the size.
+    for (const QSize size : {QSize(700, 400), QSize(420, 300), QSize(1200, 900)}) {
+        viewer.resize(size);
+        QCoreApplication::processEvents();
+        QVERIFY2(!pages->horizontalScrollBar()->isVisible(), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QCOMPARE(pages->horizontalScrollBar()->maximum(), 0);
+    }
+    // At twice the size the page is wider than the view, and the bar shows.
+    viewer.resize(500, 400);
+    viewer.Zoom(200);
+    QCoreApplication::processEvents();
+    QVERIFY(pages->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(pages->horizontalScrollBar()->isVisible());
+
+    // The pages come as they are laid out, and the page number says how far.
+    QTRY_VERIFY(pages->isComplete());
+    auto *number = viewer.findChild<QLabel *>(QStringLiteral("lblPage"));
+    QVERIFY(number);
+    QCOMPARE(number->text(), QStringLiteral("Page 1 of %1").arg(pages->pageCount()));
+}
+
+void TestReportEngine::saveDialogOpensInTheDocumentsFolder()
+{
+    CensusFixture c;
+    // A new user's home without a documents folder yet.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(home.path()));
+    QVERIFY(!QFileInfo::exists(documents));
+
+    reportengine::Viewer viewer;
+    viewer.setReportSource(c.report);
+    viewer.show();
+    viewer.ViewReport();
+    QString opened;
+    testsupport::whenModal([&opened](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dialog);
+        opened = dialog->directory().absolutePath();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    viewer.findChild<QToolButton *>(QStringLiteral("cmdExport"))->click();
+    qputenv("HOME", oldHome);
+    QCOMPARE(opened, QDir(documents).absolutePath());
+    QVERIFY(opened != QDir::currentPath());
 }
 
 VELMORA_TEST_MAIN(TestReportEngine)

@@ -113,12 +113,13 @@ std::shared_ptr<Seen> closeViewer(int timeoutMs = 5000)
     return noted;
 }
 
-// Runs a ShowReport that must show nothing: waits out the watcher.
+// Whether show() showed a viewer: one would have been shown, modally,
+// before show() returned, so nothing is left to wait for.
 bool showsAViewer(const std::function<void()> &show)
 {
-    auto seen = closeViewer(300);
+    auto seen = closeViewer();
     show();
-    QTest::qWait(400);
+    testsupport::endModalWatches();
     return seen->shown;
 }
 
@@ -142,6 +143,7 @@ private slots:
     void groupTreeOnlyWhenAsked();
     void unreadableTableShowsNoViewer();
     void printAsksForAPrinter();
+    void escClosesTheViewer();
 };
 
 void TestPrepareReport::initTestCase()
@@ -373,6 +375,31 @@ void TestPrepareReport::printAsksForAPrinter()
     ModFunc::ShowReport(false, QStringLiteral("Chargelip Printing..."), true);
     QCOMPARE(dialogName, QStringLiteral("dlgPrint"));
     QVERIFY(viewerStillOpen);
+    QVERIFY(!Globals::CurrentReport);
+}
+
+void TestPrepareReport::escClosesTheViewer()
+{
+    PrepareFixture p;
+    ModFunc::PrepareReport(QStringLiteral("Patient_Data"), p.fivePath(), {"H"});
+    bool shown = false;
+    bool forced = false;
+    testsupport::whenModal([&](QWidget *w) {
+        shown = true;
+        // Esc from wherever the focus is in the viewer: the group tree, the pages.
+        auto *viewer = w->findChild<reportengine::Viewer *>(QStringLiteral("CRViewer1"));
+        QVERIFY(viewer);
+        viewer->preview()->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        // Should Esc not close it, the test closes it rather than wait forever.
+        QTimer::singleShot(1000, w, [&forced, w] {
+            forced = true;
+            w->close();
+        });
+    });
+    ModFunc::ShowReport(true, QStringLiteral("Daily Census Report"), false);
+    QVERIFY(shown);
+    QVERIFY(!forced);
     QVERIFY(!Globals::CurrentReport);
 }
 

@@ -1,4 +1,5 @@
 #include "app/frmVelmora.h"
+#include "controls/DatePicker.h"
 #include "globals/Globals.h"
 #include "controls/Form.h"
 #include "login/clsCurrentUser.h"
@@ -6,15 +7,16 @@
 #include "reportengine/Viewer.h"
 #include "reports/frmReportDate.h"
 #include "reports/frmReportDateRange.h"
+#include "reports/frmReportView.h"
 #include "support/Fixture.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
+using testsupport::control;
 using testsupport::Fixture;
 
 namespace {
@@ -33,24 +35,27 @@ struct Shown
 };
 
 template<class Dialog>
-void closeViewerNoting(const std::shared_ptr<Shown> &shown, int timeoutMs = 5000)
+void noteAndClose(Shown &shown, frmReportView &view)
 {
-    testsupport::whenModal([shown](QWidget *w) {
-        shown->viewer = true;
-        shown->caption = w->windowTitle();
-        shown->dialogStillLoaded = platform::Forms::exists<Dialog>();
-        if (auto *viewer = w->findChild<reportengine::Viewer *>(QStringLiteral("CRViewer1"))) {
-            shown->groupTree = viewer->groupTree()->isVisible();
-            shown->text = viewer->preview()->toPlainText();
+    shown.viewer = true;
+    shown.caption = view.windowTitle();
+    shown.dialogStillLoaded = platform::Forms::exists<Dialog>();
+    shown.groupTree = view.CRViewer1->groupTree()->isVisible();
+    shown.text = view.CRViewer1->preview()->toPlainText();
+    if (Globals::CurrentReport) {
+        for (const auto &p : Globals::CurrentReport->parameterFields()) {
+            if (p.hasCurrentValue())
+                shown.values << p.currentValue();
         }
-        if (Globals::CurrentReport) {
-            for (const auto &p : Globals::CurrentReport->parameterFields()) {
-                if (p.hasCurrentValue())
-                    shown->values << p.currentValue();
-            }
-        }
-        w->close();
-    }, timeoutMs);
+    }
+    view.close();
+}
+
+// Notes what the viewer shows and closes it; its window must appear.
+template<class Dialog>
+void closeViewerNoting(const std::shared_ptr<Shown> &shown)
+{
+    testsupport::inModal<frmReportView>([shown](frmReportView &view) { noteAndClose<Dialog>(*shown, view); });
 }
 
 // Opens the dialog as the menu does and runs action inside it.
@@ -59,13 +64,17 @@ void openDialog(const QString &type, const std::function<void(Dialog &)> &action
 {
     Dialog &dialog = platform::Forms::instance<Dialog>();
     dialog.setReportType(type);
-    testsupport::whenModal([action](QWidget *w) {
-        auto *d = qobject_cast<Dialog *>(w);
-        QVERIFY(d);
-        action(*d);
-    });
+    testsupport::inModal<Dialog>(action);
     dialog.showModal();
     testsupport::settle();
+}
+
+// Whether the dialog is wide enough for its caption beside the title bar's buttons.
+bool captionFits(const QWidget &dialog)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return dialog.width() >= QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + 60;
 }
 
 } // namespace
@@ -83,6 +92,8 @@ private slots:
     void rangeOkPreparesAndShows_data();
     void rangeOkPreparesAndShows();
     void inpatientSendsI();
+    void typedDatesAreTakenAsTyped_data();
+    void typedDatesAreTakenAsTyped();
     void dateOkPreparesAndShows_data();
     void dateOkPreparesAndShows();
     void cancelSendsNothingButTheRefresh_data();
@@ -113,17 +124,20 @@ void TestReportDates::rangeCaptionsAndOptions()
     QString seenCaption;
     bool inVisible = false, outVisible = false, outChosen = false;
     QStringList buttons;
+    bool fits = false;
     openDialog<frmReportDateRange>(type, [&](frmReportDateRange &d) {
         seenCaption = d.windowTitle();
-        inVisible = d.findChild<QRadioButton *>(QStringLiteral("optIn"))->isVisible();
-        outVisible = d.findChild<QRadioButton *>(QStringLiteral("optOut"))->isVisible();
+        fits = captionFits(d);
+        inVisible = control<QRadioButton>(&d, "optIn")->isVisible();
+        outVisible = control<QRadioButton>(&d, "optOut")->isVisible();
         outChosen = d.optOut->isChecked();
         for (const char *name : {"cmdOptions_0", "cmdOptions_1"})
-            buttons << d.findChild<QPushButton *>(QLatin1String(name))->text();
+            buttons << control<QPushButton>(&d, name)->text();
         QVERIFY(d.cmdOptions.at(0)->isDefault());
         d.cmdOptions.at(1)->click();
     });
     QCOMPARE(seenCaption, caption);
+    QVERIFY(fits);
     QCOMPARE(inVisible, options);
     QCOMPARE(outVisible, options);
     QVERIFY(outChosen);
@@ -144,11 +158,14 @@ void TestReportDates::dateCaptions()
     QFETCH(QString, caption);
     Fixture f;
     QString seen;
+    bool fits = false;
     openDialog<frmReportDate>(type, [&](frmReportDate &d) {
         seen = d.windowTitle();
+        fits = captionFits(d);
         d.cmdOptions.at(1)->click();
     });
     QCOMPARE(seen, caption);
+    QVERIFY(fits);
 }
 
 void TestReportDates::pickersStartAtTheServerDate()
@@ -159,8 +176,8 @@ void TestReportDates::pickersStartAtTheServerDate()
     QDate begin, end, single;
     QString format;
     openDialog<frmReportDateRange>(QStringLiteral("B"), [&](frmReportDateRange &d) {
-        begin = d.findChild<QDateEdit *>(QStringLiteral("dtpReportDate"))->date();
-        end = d.findChild<QDateEdit *>(QStringLiteral("dtpEndDate"))->date();
+        begin = control<platform::DatePicker>(&d, "dtpReportDate")->date();
+        end = control<platform::DatePicker>(&d, "dtpEndDate")->date();
         format = d.dtpReportDate->displayFormat();
         d.cmdOptions.at(1)->click();
     });
@@ -272,6 +289,36 @@ void TestReportDates::inpatientSendsI()
     QVERIFY2(seen->text.contains(QStringLiteral("DAILY TRANSACTION REPORT - IN-PATIENTS")), qPrintable(seen->text));
 }
 
+void TestReportDates::typedDatesAreTakenAsTyped_data()
+{
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("with slashes") << "01/01/2023" << "12/31/2024";
+    QTest::newRow("without slashes") << "01012023" << "12312024";
+    QTest::newRow("short parts") << "1/1/2023" << "12/31/2024";
+}
+
+void TestReportDates::typedDatesAreTakenAsTyped()
+{
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    Fixture f;
+    auto seen = std::make_shared<Shown>();
+    openDialog<frmReportDateRange>(QStringLiteral("B"), [&](frmReportDateRange &d) {
+        // The clerk tabs into each box, types the date and presses Enter.
+        d.dtpReportDate->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(d.dtpReportDate, begin);
+        QTest::keyClick(d.dtpReportDate, Qt::Key_Tab);
+        QVERIFY(d.dtpEndDate->hasFocus());
+        QTest::keyClicks(d.dtpEndDate, end);
+        closeViewerNoting<frmReportDateRange>(seen);
+        QTest::keyClick(d.dtpEndDate, Qt::Key_Return);
+    });
+    QVERIFY(seen->viewer);
+    QCOMPARE(f.statements().value(1),
+             QStringLiteral("Quinset.dbo.spQns_ReportCensusPerCompany '01/01/2023', '12/31/2024'"));
+}
+
 void TestReportDates::dateOkPreparesAndShows_data()
 {
     QTest::addColumn<QString>("type");
@@ -322,17 +369,16 @@ void TestReportDates::cancelSendsNothingButTheRefresh()
     QFETCH(bool, escape);
     Fixture f;
     auto seen = std::make_shared<Shown>();
-    auto press = [escape, seen](ReportDateForm &d, QWidget *focus) {
-        closeViewerNoting<ReportDateForm>(seen, 300);
+    // Had a report been shown, its window would have opened before the dialog's show returned.
+    testsupport::inModalIfShown<frmReportView>([seen](frmReportView &view) { noteAndClose<ReportDateForm>(*seen, view); });
+    auto press = [escape](ReportDateForm &d, QWidget *focus) {
         if (escape)
             QTest::keyClick(focus, Qt::Key_Escape);
         else
             QTest::mouseClick(d.cmdOptions.at(1), Qt::LeftButton);
     };
     openDialog<frmReportDateRange>(QStringLiteral("A"), [&](frmReportDateRange &d) { press(d, d.dtpReportDate); });
-    QTest::qWait(400);
     openDialog<frmReportDate>(QStringLiteral("A"), [&](frmReportDate &d) { press(d, d.dtpReportDate); });
-    QTest::qWait(400);
     QVERIFY(!seen->viewer);
     QCOMPARE(f.statements(), QStringList({refresh, refresh}));
     QVERIFY(!Globals::CurrentReport);
@@ -376,12 +422,12 @@ void TestReportDates::mainMenuReachesTheReport()
     frmVelmora main;
     QString seenDialog;
     auto seen = std::make_shared<Shown>();
-    testsupport::whenModal([&](QWidget *w) {
-        seenDialog = w->windowTitle();
+    testsupport::inModal<ReportDateForm>([&](ReportDateForm &d) {
+        seenDialog = d.windowTitle();
         closeViewerNoting<ReportDateForm>(seen);
-        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(&d, Qt::Key_Return);
     });
-    main.findChild<QAction *>(command)->trigger();
+    control<QAction>(&main, qPrintable(command))->trigger();
     testsupport::settle();
     QCOMPARE(seenDialog, dialogCaption);
     QVERIFY2(f.messages.isEmpty(), qPrintable(f.messageTexts().join('\n')));

@@ -1,9 +1,12 @@
 #include "globals/Globals.h"
+#include "reportengine/PageLayout.h"
 #include "reportengine/Report.h"
+#include "reportengine/ReportMarkup.h"
 #include "reports/ModFuncReports.h"
 #include "runtime/Runtime.h"
 #include "support/Fixture.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -54,6 +57,48 @@ QString filled(Fixture &f, const QString &database, const QString &file, const Q
 }
 
 
+// The lines of a text that hold something, trimmed.
+QStringList linesOf(const QString &text)
+{
+    QStringList kept;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            kept << line.trimmed();
+    }
+    return kept;
+}
+
+// Every report file as its dialog fills it for 01/05/2031 to 01/06/2031.
+void addEveryReport()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("values");
+    const QStringList hospital{"VELMORA MEDICAL CENTER", "123 Rizal Avenue, Velmora City"};
+    const QStringList range = hospital + QStringList{"01/05/2031", "01/06/2031"};
+    QTest::newRow("daily transaction") << "Quinset" << "\\ReportDailyTransaction.rpt" << range + QStringList{"O"};
+    QTest::newRow("census per company") << "Quinset" << "\\ReportCensusPerCompany.rpt" << range;
+    QTest::newRow("census walk-in") << "Quinset" << "\\ReportCensusWalkIn.rpt" << range;
+    QTest::newRow("census per company, all") << "Quinset" << "\\ReportCensusPerCompanyALL.rpt" << range;
+    QTest::newRow("daily registration") << "Patient_Data" << "\\DailyVelmoraRegistration.rpt" << QStringList{"01/05/2031", "01/06/2031"};
+    QTest::newRow("daily transaction report") << "Patient_Data" << "\\DailyTransactionReport.rpt" << QStringList{"01/05/2031"} + hospital;
+}
+
+// Pages as the preview lays them out hold the rows of the whole document, in its order.
+void comparePagesWithDocument(Fixture &f, const QString &database, const QString &file, const QStringList &values)
+{
+    filled(f, database, file, values);
+    QVERIFY2(f.messages.isEmpty(), qPrintable(f.messageTexts().join('\n')));
+    auto &report = *Globals::CurrentReport;
+    const auto markup = report.markup();
+    // Every report's rows are set as rows, not left to the slow renderer.
+    QVERIFY(!markup->tables.isEmpty());
+    reportengine::PageLayout layout(markup, reportengine::Report::pageFormat().content());
+    layout.layoutAll();
+    QVERIFY(layout.pageCount() >= 1);
+    QCOMPARE(linesOf(report.plainText()), linesOf(report.document().toPlainText()));
+}
+
 } // namespace
 
 class TestReportFiles : public QObject
@@ -68,6 +113,11 @@ private slots:
     void walkInPostingsAreDailyTransactions();
     void companiesFormTheGroupTree();
     void savedPdfHoldsTheReport();
+    void pagesHoldTheSameRowsInOrder_data() { addEveryReport(); }
+    void pagesHoldTheSameRowsInOrder();
+    void manyVisitsKeepTheirOrder();
+    void everyReportTakesTheSharedStyle_data() { addEveryReport(); }
+    void everyReportTakesTheSharedStyle();
 };
 
 void TestReportFiles::parameterLists_data()
@@ -246,6 +296,66 @@ void TestReportFiles::savedPdfHoldsTheReport()
                                 QStringLiteral("From 01/05/2031 to 01/06/2031"), QStringLiteral("O'REILLY & <SONS>, ANA"),
                                 QStringLiteral("FEVER & COUGH"), QStringLiteral("Walk-in patients: 2"), QStringLiteral("650.00")})
         QVERIFY2(text.contains(part), qPrintable(QStringLiteral("missing %1 in:\n%2").arg(part, text)));
+}
+
+void TestReportFiles::pagesHoldTheSameRowsInOrder()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, file);
+    QFETCH(QStringList, values);
+    Fixture f;
+    addVisits(f);
+    comparePagesWithDocument(f, database, file, values);
+}
+
+void TestReportFiles::manyVisitsKeepTheirOrder()
+{
+    // A day of 1,500 generated visits (a mid-size clinic's busy day), every
+    // minute and ID number apart, some patients of companies.
+    Fixture f;
+    f.query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, Age) "
+            "SELECT printf('G%07d', i), printf('PATIENT %04d', (i * 7919) % 1500), 'ANA', CASE WHEN i % 3 = 0 THEN 'CRUZ' ELSE '' END, "
+            "CASE WHEN i % 2 = 0 THEN 'F' ELSE 'M' END, 18 + i % 60 FROM n");
+    f.query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+            "INSERT INTO Patient_Data.tbOutpatient (IDNum, HospNum, AdmDate, AccountNum, Remarks, PatientType, VisitType, OPDStatus) "
+            "SELECT printf('G%09dB', i), printf('G%07d', i), datetime('2031-01-05 07:00:00', printf('+%d seconds', (i * 37) % 36000)), "
+            "CASE WHEN i % 4 = 0 THEN 'C2' ELSE '' END, printf('EXAM %d', i % 9), 'O', CASE WHEN i % 5 = 0 THEN 'O' ELSE 'N' END, '' FROM n");
+    comparePagesWithDocument(f, QStringLiteral("Patient_Data"), QStringLiteral("\\DailyVelmoraRegistration.rpt"),
+                             {"01/05/2031", "01/05/2031"});
+    const QString text = Globals::CurrentReport->plainText();
+    QVERIFY(text.contains(QStringLiteral("Total out-patients registered: 1500")));
+    // Ordered by the time of the visit.
+    const auto rows = Globals::CurrentReport->markup()->tables.first().rows;
+    QString previous;
+    for (const auto &row : rows) {
+        if (row.cells.size() < 2)
+            continue;
+        const QString time = QTime::fromString(row.cells.at(1).text, QStringLiteral("hh:mm AP")).toString(QStringLiteral("HH:mm"));
+        QVERIFY2(time >= previous, qPrintable(time + QStringLiteral(" after ") + previous));
+        previous = time;
+    }
+}
+
+void TestReportFiles::everyReportTakesTheSharedStyle()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, file);
+    QFETCH(QStringList, values);
+    Fixture f;
+    addVisits(f);
+    QFile text(vb::AppPath() + QLatin1Char('/') + file.mid(1));
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    // No file repeats the look: it comes from the one stylesheet.
+    QVERIFY(!QString::fromUtf8(text.readAll()).contains(QLatin1String("<style"), Qt::CaseInsensitive));
+    filled(f, database, file, values);
+    const auto markup = Globals::CurrentReport->markup();
+    const auto &heading = markup->tables.first().header.first().cells.first();
+    const auto &style = markup->styles.at(heading.style);
+    QVERIFY(style.bold);
+    QCOMPARE(style.pointSize, 8.0);
+    QCOMPARE(style.background, QColor(0xe0, 0xe0, 0xe0));
+    QCOMPARE(markup->bodyStyle.family, QStringLiteral("Arial"));
 }
 
 VELMORA_TEST_MAIN(TestReportFiles)

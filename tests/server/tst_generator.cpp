@@ -42,16 +42,19 @@ void TestGenerator::addsPatientsAfterTheSeed()
                                           " (SELECT 1 FROM Patient_Data.tbOutpatient o WHERE o.HospNum = m.HospNum)")), 0);
     QCOMPARE(count(server, QStringLiteral("SELECT count(*) FROM Patient_Data.tbMaster m LEFT JOIN Patient_Data.tbOutpatient o"
                                           " ON o.IDNum = m.LastIDNum WHERE o.HospNum IS NOT m.HospNum")), 0);
-    QVERIFY(server.query(QStringLiteral("PRAGMA Patient_Data.foreign_key_check")).eof());
-    QCOMPARE(server.query(QStringLiteral("PRAGMA Patient_Data.integrity_check")).field(0).toString(), QStringLiteral("ok"));
+    QVERIFY(server.query(QStringLiteral("PRAGMA foreign_key_check")).eof());
+    QCOMPARE(server.query(QStringLiteral("PRAGMA integrity_check")).field(0).toString(), QStringLiteral("ok"));
     // Common family names come back many times, rare ones once.
     QVERIFY(count(server, QStringLiteral("SELECT max(n) FROM (SELECT count(*) AS n FROM Patient_Data.tbMaster GROUP BY LastName)")) >= 20);
     QVERIFY(count(server, QStringLiteral("SELECT count(DISTINCT LastName) FROM Patient_Data.tbMaster")) >= 100);
-    QCOMPARE(server.query(QStringLiteral("PRAGMA Patient_Data.journal_mode")).field(0).toString(), QStringLiteral("wal"));
-    // The indexes dropped for the load are back.
-    QCOMPARE(count(server, QStringLiteral("SELECT count(*) FROM Patient_Data.sqlite_master WHERE type = 'index'"
-                                          " AND name IN ('ixMasterLastName', 'ixMasterFirstName', 'ixOutpatientHospNum',"
-                                          " 'ixOutpatientAdmDate', 'ixOutpatientAccount')")), 5);
+    QCOMPARE(server.query(QStringLiteral("PRAGMA journal_mode")).field(0).toString(), QStringLiteral("wal"));
+    // The indexes and checks dropped for the load are back.
+    QCOMPARE(count(server, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
+                                          " AND name IN ('Patient_Data__ixMasterLastName', 'Patient_Data__ixMasterFirstName',"
+                                          " 'Patient_Data__ixOutpatientHospNum', 'Patient_Data__ixOutpatientAdmDate',"
+                                          " 'Patient_Data__ixOutpatientAccount')")), 5);
+    QVERIFY(count(server, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"
+                                         " AND tbl_name = 'Patient_Data__tbMaster' AND name LIKE '%#check%'")) >= 4);
 }
 
 void TestGenerator::secondRunContinuesTheNumbers()

@@ -1,5 +1,13 @@
 #include "db/Error.h"
+#include "server/EngineFunctions.h"
+#include "server/NameMap.h"
+#include "server/SchemaRunner.h"
+#include "server/Sqlite.h"
 #include "support/Fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using testsupport::Fixture;
 
@@ -28,7 +36,7 @@ private slots:
     void visitStaysWithItsPatient();
     void civilStatusShowsAsListCode();
     void chargeLineTakesADoctorCode();
-    void widerItemCodeKeepsTheChargeLines();
+    void formerFiveFilesMoveIntoOne();
 };
 
 namespace {
@@ -72,8 +80,8 @@ void TestSchema::everyTableExists()
     QFETCH(QString, database);
     QFETCH(QString, table);
     Fixture f;
-    const db::Recordset rs = f.query(
-        QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(database), {table});
+    const db::Recordset rs = f.query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                                     {server::NameMap::physical(database, table)});
     QCOMPARE(rs.field(0).toInt(), 1);
 }
 
@@ -232,8 +240,7 @@ void TestSchema::foreignKeysHold()
     Fixture f;
     const QString error = errorOf(f, sql);
     QVERIFY2(error.contains(QLatin1String("FOREIGN KEY")), qPrintable(error));
-    for (const QString &database : server::EmbeddedServer::databaseNames())
-        QVERIFY(f.query(QStringLiteral("PRAGMA %1.foreign_key_check").arg(database)).eof());
+    QVERIFY(f.query(QStringLiteral("PRAGMA foreign_key_check")).eof());
 }
 
 void TestSchema::uniqueKeyClashNamesTheKey_data()
@@ -382,24 +389,86 @@ void TestSchema::chargeLineTakesADoctorCode()
              code);
 }
 
-void TestSchema::widerItemCodeKeepsTheChargeLines()
+namespace {
+
+// A folder as the former version left it: one file per database, each
+// database's tables under their bare names, each file's applied scripts listed
+// in it (the charge-line width change among them).
+void writeFormerFolder(const QString &folder)
 {
-    // The rebuild that widens the item code, run on a database that holds
-    // lines: every line keeps its number and values, and the indexes are back.
-    Fixture f;
-    const QString lines = QStringLiteral(
-        "SELECT count(*) || '/' || sum(ChargeID) || '/' || total(Amount) || '/' || group_concat(Status, '')"
-        " FROM QUINSET.tbQuinsetCharges");
-    const QString before = f.query(lines).field(0).toString();
-    f.query(QStringLiteral("DELETE FROM QUINSET.tbAppliedScript WHERE Name = 'schema/400_charge_item_width.sql'"));
-    server::EmbeddedServer again(f.folder());
-    QCOMPARE(again.query(lines).field(0).toString(), before);
-    QCOMPARE(again.query(QStringLiteral("SELECT count(*) FROM QUINSET.sqlite_master WHERE type = 'index'"
-                                        " AND tbl_name = 'tbQuinsetCharges' AND name LIKE 'ixQuinsetCharges%'")).field(0).toInt(),
-             4);
-    QCOMPARE(again.query(QStringLiteral("SELECT count(*) FROM QUINSET.tbAppliedScript"
-                                        " WHERE Name = 'schema/400_charge_item_width.sql'")).field(0).toInt(),
-             1);
+    for (const QString &database : server::EmbeddedServer::databaseNames()) {
+        sqlite::Database file(QDir(folder).filePath(database + QStringLiteral(".sqlite")));
+        server::registerEngineFunctions(file.handle());
+        file.exec(QStringLiteral("PRAGMA journal_mode=WAL; CREATE TABLE tbAppliedScript (Name TEXT PRIMARY KEY);"));
+        QStringList scripts = server::SchemaRunner::schemaFiles(database) + server::SchemaRunner::seedFiles(database);
+        for (const QString &script : scripts) {
+            QFile source(QStringLiteral(":/server/%1/%2").arg(database, script));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            QString sql = QString::fromUtf8(source.readAll());
+            // The posting of the latest sample visit came after the former version.
+            if (script != QLatin1String("seed/420_todays_posting.sql"))
+                file.exec(sql, script);
+            file.exec(QStringLiteral("INSERT INTO tbAppliedScript VALUES ('%1')").arg(script));
+        }
+        if (database == QLatin1String("QUINSET"))
+            file.exec(QStringLiteral("INSERT INTO tbAppliedScript VALUES ('schema/400_charge_item_width.sql');"
+                                     "DELETE FROM tbQuinsetCharges WHERE ChargeID = (SELECT max(ChargeID) FROM tbQuinsetCharges);"));
+    }
+}
+
+} // namespace
+
+void TestSchema::formerFiveFilesMoveIntoOne()
+{
+    QTemporaryDir dir;
+    writeFormerFolder(dir.path());
+    QString expected;
+    {
+        // The same counts read from the former files.
+        sqlite::Database former(QStringLiteral(":memory:"));
+        for (const QString &database : server::EmbeddedServer::databaseNames()) {
+            sqlite::Statement attach = former.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(database));
+            attach.bind(1, QDir(dir.path()).filePath(database + QStringLiteral(".sqlite")));
+            attach.run();
+        }
+        expected = former.scalar(QStringLiteral(
+            "SELECT (SELECT count(*) FROM Patient_Data.tbMaster) || '/' || (SELECT count(*) FROM Patient_Data.tbOutpatient)"
+            " || '/' || (SELECT count(*) FROM BUILD_FILE.tbPackageDetail) || '/' || (SELECT count(*) FROM STATION.XrayExams)"
+            " || '/' || (SELECT count(*) FROM QUINSET.tbQuinsetCharges) || '/' || (SELECT count(*) FROM billing.tbPendingBill)"
+            " || '/' || (SELECT LastNumber FROM Patient_Data.tbNumberCounter WHERE Name = 'RefNum')")).toString();
+        QCOMPARE(expected.count(QLatin1Char('/')), 6);
+    }
+    const QString counts = QStringLiteral(
+        "SELECT (SELECT count(*) FROM Patient_Data..tbMaster) || '/' || (SELECT count(*) FROM Patient_Data..tbOutpatient)"
+        " || '/' || (SELECT count(*) FROM BUILD_FILE..tbPackageDetail) || '/' || (SELECT count(*) FROM STATION..XrayExams)"
+        " || '/' || (SELECT count(*) FROM QUINSET..tbQuinsetCharges) || '/' || (SELECT count(*) FROM billing..tbPendingBill)"
+        " || '/' || (SELECT LastNumber FROM Patient_Data..tbNumberCounter WHERE Name = 'RefNum')");
+    {
+        server::EmbeddedServer moved(dir.path());
+        QCOMPARE(moved.query(counts).field(0).toString(), expected);
+        // The former list of applied files holds: nothing runs twice, the
+        // widening folded into the base file is not missed.
+        QCOMPARE(moved.query(QStringLiteral("SELECT count(*) FROM QUINSET..tbAppliedScript"
+                                            " WHERE Name = 'schema/400_charge_item_width.sql'")).field(0).toInt(), 1);
+        // A charge line keeps counting on from the former file's numbers, not
+        // from the highest number left.
+        moved.execute(QStringLiteral("INSERT INTO QUINSET..tbQuinsetCharges (HospNum, IDNum, Amount, RefNum)"
+                                     " VALUES ('00000001', '0000000001B', 1, '00000099')"));
+        QCOMPARE(moved.query(QStringLiteral("SELECT max(ChargeID) FROM QUINSET..tbQuinsetCharges")).field(0).toInt(),
+                 expected.section(QLatin1Char('/'), 4, 4).toInt() + 2);
+        QCOMPARE(moved.open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRefNum")).text(QStringLiteral("RefNum")),
+                 QStringLiteral("%1").arg(expected.section(QLatin1Char('/'), 6, 6).toInt() + 1, 8, 10, QLatin1Char('0')));
+        // The checks and triggers of the former files came along.
+        QVERIFY_THROWS_EXCEPTION(db::Error, moved.query(QStringLiteral(
+            "UPDATE Patient_Data..tbOutpatient SET HospNum = '00000002' WHERE IDNum = '0000000001B'")));
+        QCOMPARE(moved.query(QStringLiteral("PRAGMA integrity_check")).field(0).toString(), QStringLiteral("ok"));
+    }
+    for (const QString &database : server::EmbeddedServer::databaseNames()) {
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath(database + QStringLiteral(".sqlite"))));
+        QVERIFY(QFile::exists(QDir(dir.path()).filePath(database + QStringLiteral(".sqlite.moved"))));
+    }
+    server::EmbeddedServer again(dir.path());
+    QCOMPARE(again.query(QStringLiteral("SELECT count(*) FROM Patient_Data..tbMaster")).field(0).toInt(), 50);
 }
 
 VELMORA_TEST_MAIN(TestSchema)

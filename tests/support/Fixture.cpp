@@ -54,7 +54,8 @@ QStringList Fixture::messageTexts() const
 
 void whenModal(std::function<void(QWidget *)> action, int timeoutMs)
 {
-    detail::watchModal([](QWidget *) { return true; }, std::move(action), timeoutMs, QByteArray());
+    // As soon as it shows, active or not: the tests written for it expect that.
+    detail::watchModal([](QWidget *) { return true; }, std::move(action), timeoutMs, QByteArray(), false);
 }
 
 void settle()

@@ -10,7 +10,7 @@ namespace testsupport {
 
 namespace {
 
-struct Watch
+struct Watch : QObject
 {
     std::function<bool(QWidget *)> accept;
     std::function<void(QWidget *)> act;
@@ -19,6 +19,8 @@ struct Watch
     QPointer<QWidget> before;
     QByteArray test;
     QElapsedTimer clock;
+    qint64 shownAt = -1;
+    bool waitActive = true;
     QTimer timer;
 };
 
@@ -43,8 +45,9 @@ void finish(Watch *watch)
 {
     watches().removeOne(watch);
     watch->timer.stop();
-    // Deleted later: finish may run inside the watch's own timer call.
-    QTimer::singleShot(0, [watch] { delete watch; });
+    // Deleted once control is back in this event loop: the action may run
+    // windows of its own (nested loops) from inside the watch's timer call.
+    watch->deleteLater();
 }
 
 void tick(Watch *watch)
@@ -55,13 +58,19 @@ void tick(Watch *watch)
         return;
     }
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != watch->before && modal->isVisible() && watch->accept(modal)) {
-        // Taken out first: the watch is deleted by the next pass of the event
-        // loop, which an action that opens a window or waits runs.
-        const auto act = std::move(watch->act);
+    const bool candidate = modal && modal != watch->before && modal->isVisible() && watch->accept(modal);
+    if (!candidate)
+        watch->shownAt = -1;
+    else if (watch->shownAt < 0)
+        watch->shownAt = watch->clock.elapsed();
+    // Keys go to the active window: wait for the activation (given a moment,
+    // for a platform that never activates).
+    const bool ready = candidate
+        && (!watch->waitActive || modal->isActiveWindow() || watch->clock.elapsed() - watch->shownAt > 1000);
+    if (ready) {
         finish(watch);
         QPointer<QWidget> shown = modal;
-        act(modal);
+        watch->act(modal);
         // A check that failed inside left the window open; close it so the test goes on.
         if (QTest::currentTestFailed() && shown && shown->isVisible())
             shown->hide();
@@ -84,9 +93,10 @@ void tick(Watch *watch)
 namespace detail {
 
 void watchModal(std::function<bool(QWidget *)> accept, std::function<void(QWidget *)> act, int timeoutMs,
-                const QByteArray &missing)
+                const QByteArray &missing, bool waitActive)
 {
     auto *watch = new Watch;
+    watch->waitActive = waitActive;
     watch->accept = std::move(accept);
     watch->act = std::move(act);
     watch->timeoutMs = timeoutMs;
@@ -94,7 +104,7 @@ void watchModal(std::function<bool(QWidget *)> accept, std::function<void(QWidge
     watch->before = QApplication::activeModalWidget();
     watch->test = currentTest();
     watch->clock.start();
-    QObject::connect(&watch->timer, &QTimer::timeout, [watch] { tick(watch); });
+    QObject::connect(&watch->timer, &QTimer::timeout, watch, [watch] { tick(watch); });
     watches() << watch;
     watch->timer.start(10);
 }

@@ -10,17 +10,18 @@
 namespace testsupport {
 
 namespace detail {
-// Polls for a new visible modal window that accept() takes, then runs act on
-// it; gives up after timeoutMs, failing the running test with the message.
+// Polls for a new visible modal window that accept() takes (and, with
+// waitActive, that has become the active window), then runs act on it; gives
+// up after timeoutMs, failing the running test with the message.
 void watchModal(std::function<bool(QWidget *)> accept, std::function<void(QWidget *)> act, int timeoutMs,
-                const QByteArray &missing);
+                const QByteArray &missing, bool waitActive = true);
 // An empty missing message makes the watch optional; timeoutMs < 0 waits until the test ends.
 void failMissingControl(const QWidget *parent, const char *name, const char *type);
 QByteArray typeName(const std::type_info &type);
 } // namespace detail
 
-// Runs action inside the modal window T once it is shown (a window whose show
-// blocks the test). The test fails when no T appears within timeoutMs, or when
+// Runs action inside the modal window T once it is shown and active (a window
+// whose show blocks the test). The test fails when no T appears within timeoutMs, or when
 // the test ends first; a window left open by a failed check is closed so the
 // test cannot hang.
 template<class T>

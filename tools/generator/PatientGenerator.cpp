@@ -11,91 +11,49 @@
 #include <memory>
 #include <random>
 #include <sqlite3.h>
+#include "server/Sqlite.h"
 #include <string>
 
 namespace tools {
 
 namespace {
 
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>;
-
-class Database
+// The generator's own writes to the database file, past the server: one
+// big transaction at a hospital's size.
+class Database : public sqlite::Database
 {
 public:
-    explicit Database(const QString &path)
+    using sqlite::Database::Database;
+
+    qint64 count(const QString &sql) { return scalar(sql).toLongLong(); }
+
+    qint64 counter(const QString &table, const char *name)
     {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
-            sqlite3_close(m_db);
-            throw db::Error(QStringLiteral("Cannot open %1: %2").arg(path, message));
+        sqlite::Statement read = prepare(QStringLiteral("SELECT LastNumber FROM \"%1\" WHERE Name = ?").arg(table));
+        read.bindText(1, name);
+        return read.step() ? read.int64(0) : 0;
+    }
+
+    // Drops the indexes of the tables (not their keys) and their generated
+    // checks, and answers the statements that build them again.
+    QStringList dropIndexes(const QStringList &tables)
+    {
+        QStringList creates, drops;
+        sqlite::Statement read = prepare(QStringLiteral(
+            "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND tbl_name = ?"
+            " AND (type = 'index' OR (type = 'trigger' AND instr(name, '#check') > 0))"));
+        for (const QString &table : tables) {
+            read.bind(1, table);
+            while (read.step()) {
+                drops << QStringLiteral("DROP %1 \"%2\"").arg(read.text(0).toUpper(), read.text(1));
+                creates << read.text(2);
+            }
+            read.reset();
         }
-        sqlite3_busy_timeout(m_db, 10000);
-    }
-    ~Database() { sqlite3_close(m_db); }
-
-    void exec(const char *sql)
-    {
-        char *error = nullptr;
-        if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            const QString message = QString::fromUtf8(error ? error : "unknown error");
-            sqlite3_free(error);
-            throw db::Error(message);
-        }
-    }
-
-    Statement prepare(const char *sql)
-    {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-            fail();
-        return Statement(stmt, sqlite3_finalize);
-    }
-
-    void step(sqlite3_stmt *stmt)
-    {
-        if (sqlite3_step(stmt) != SQLITE_DONE)
-            fail();
-        sqlite3_reset(stmt);
-    }
-
-    qint64 count(const char *sql)
-    {
-        Statement read = prepare(sql);
-        return sqlite3_step(read.get()) == SQLITE_ROW ? sqlite3_column_int64(read.get(), 0) : 0;
-    }
-
-    qint64 counter(const char *name)
-    {
-        Statement read = prepare("SELECT LastNumber FROM tbNumberCounter WHERE Name = ?");
-        sqlite3_bind_text(read.get(), 1, name, -1, SQLITE_STATIC);
-        return sqlite3_step(read.get()) == SQLITE_ROW ? sqlite3_column_int64(read.get(), 0) : 0;
-    }
-
-    // Drops the indexes of the tables (not their keys) and answers the
-    // statements that build them again.
-    std::vector<std::string> dropIndexes(const char *tables)
-    {
-        const std::string sql = std::string("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"
-                                            " AND tbl_name IN (") + tables + ")";
-        std::vector<std::pair<std::string, std::string>> found;
-        {
-            Statement read = prepare(sql.c_str());
-            while (sqlite3_step(read.get()) == SQLITE_ROW)
-                found.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(read.get(), 0)),
-                                   reinterpret_cast<const char *>(sqlite3_column_text(read.get(), 1)));
-        }
-        std::vector<std::string> creates;
-        for (const auto &[name, create] : found) {
-            exec(("DROP INDEX \"" + name + "\"").c_str());
-            creates.push_back(create);
-        }
+        for (const QString &drop : drops)
+            exec(drop);
         return creates;
     }
-
-    [[noreturn]] void fail() { throw db::Error(QString::fromUtf8(sqlite3_errmsg(m_db))); }
-
-private:
-    sqlite3 *m_db = nullptr;
 };
 
 void bind(sqlite3_stmt *stmt, int index, const std::string &text)
@@ -161,24 +119,35 @@ GeneratorResult populate(const GeneratorOptions &options)
 {
     QElapsedTimer timer;
     timer.start();
-    // The server creates or brings up to date every database of the folder.
-    { server::EmbeddedServer prepare(options.folder); }
+    // The server creates or brings up to date every database of the folder,
+    // and names the tables as the file keeps them.
+    QString masterSql, visitSql, counterSql, master, outpatient, counters;
+    {
+        server::EmbeddedServer prepare(options.folder);
+        const QString home = QStringLiteral("Patient_Data");
+        masterSql = prepare.forEngine(QString::fromUtf8(masterInsert), home);
+        visitSql = prepare.forEngine(QString::fromUtf8(visitInsert), home);
+        counterSql = prepare.forEngine(QStringLiteral("UPDATE tbNumberCounter SET LastNumber = ?1 WHERE Name = ?2"), home);
+        master = prepare.forEngine(QStringLiteral("tbMaster"), home);
+        outpatient = prepare.forEngine(QStringLiteral("tbOutpatient"), home);
+        counters = prepare.forEngine(QStringLiteral("tbNumberCounter"), home);
+    }
 
-    Database db(server::EmbeddedServer::databaseFile(options.folder, QStringLiteral("Patient_Data")));
+    Database db(server::EmbeddedServer::databaseFile(options.folder), false);
     // One big write: a rollback journal, no waiting for the disk until the
     // end, a large cache and helper threads for sorting the new indexes.
-    db.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=-1048576;"
-            " PRAGMA temp_store=MEMORY; PRAGMA threads=4");
-    db.exec("BEGIN IMMEDIATE");
+    db.exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=-1048576;"
+                           " PRAGMA temp_store=MEMORY; PRAGMA threads=4"));
+    db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     GeneratorResult result;
     try {
         // Building an index once at the end is far quicker than keeping it
         // up to date row by row, unless the index is already much larger.
-        std::vector<std::string> indexes;
-        if (options.patients >= db.count("SELECT count(*) FROM tbMaster"))
-            indexes = db.dropIndexes("'tbMaster', 'tbOutpatient'");
-        Statement master = db.prepare(masterInsert);
-        Statement visit = db.prepare(visitInsert);
+        QStringList indexes;
+        if (options.patients >= db.count(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(master)))
+            indexes = db.dropIndexes({master, outpatient});
+        sqlite::Statement masterRow = db.prepare(masterSql);
+        sqlite::Statement visit = db.prepare(visitSql);
         std::mt19937_64 random(options.seed);
         NamePool names(random);
         std::uniform_real_distribution<double> share(0.0, 1.0);
@@ -188,8 +157,8 @@ GeneratorResult populate(const GeneratorOptions &options)
         std::uniform_int_distribution<qint64> visitDay(todayJulian - 5 * 365, todayJulian);
         std::uniform_int_distribution<int> minuteOfDay(7 * 60, 17 * 60);
 
-        qint64 hospNum = db.counter("HospNum");
-        qint64 opdNum = db.counter("OPDNum");
+        qint64 hospNum = db.counter(counters, "HospNum");
+        qint64 opdNum = db.counter(counters, "OPDNum");
         for (qint64 i = 0; i < options.patients; ++i) {
             const std::string hosp = number(++hospNum, 8);
             const bool female = share(random) < 0.5;
@@ -210,7 +179,7 @@ GeneratorResult populate(const GeneratorOptions &options)
             const std::string tel = "09" + number(15 + qint64(share(random) * 85), 2) + "-555-"
                                     + number(qint64(share(random) * 10000), 4);
             const std::string lastID = number(opdNum + visits, 10) + "B";
-            sqlite3_stmt *ms = master.get();
+            sqlite3_stmt *ms = masterRow.get();
             bind(ms, 1, hosp);
             bind(ms, 2, last);
             bind(ms, 3, first);
@@ -227,7 +196,7 @@ GeneratorResult populate(const GeneratorOptions &options)
             sqlite3_bind_text(ms, 14, company ? company->address : "", -1, SQLITE_STATIC);
             sqlite3_bind_text(ms, 15, pick(occupations, random), -1, SQLITE_STATIC);
             bind(ms, 16, lastID);
-            db.step(ms);
+            masterRow.run();
             if (i == 0)
                 result.firstHospNum = QString::fromStdString(hosp);
 
@@ -258,27 +227,23 @@ GeneratorResult populate(const GeneratorOptions &options)
                 sqlite3_bind_text(vs, 12, pick(bloodPressures, random), -1, SQLITE_STATIC);
                 sqlite3_bind_text(vs, 13, v == 0 ? "N" : "O", -1, SQLITE_STATIC);
                 sqlite3_bind_text(vs, 14, company ? (annual ? "03" : female ? "02" : "01") : "", -1, SQLITE_STATIC);
-                db.step(vs);
+                visit.run();
                 ++result.visits;
             }
             result.lastHospNum = QString::fromStdString(hosp);
             ++result.patients;
         }
-        for (const std::string &sql : indexes)
-            db.exec(sql.c_str());
-        Statement counter = db.prepare("UPDATE tbNumberCounter SET LastNumber = ?1 WHERE Name = ?2");
-        sqlite3_bind_int64(counter.get(), 1, hospNum);
-        sqlite3_bind_text(counter.get(), 2, "HospNum", -1, SQLITE_STATIC);
-        db.step(counter.get());
-        sqlite3_bind_int64(counter.get(), 1, opdNum);
-        sqlite3_bind_text(counter.get(), 2, "OPDNum", -1, SQLITE_STATIC);
-        db.step(counter.get());
+        for (const QString &sql : indexes)
+            db.exec(sql);
+        sqlite::Statement counter = db.prepare(counterSql);
+        counter.bindInt(1, hospNum).bindText(2, "HospNum").run();
+        counter.bindInt(1, opdNum).bindText(2, "OPDNum").run();
     } catch (...) {
-        db.exec("ROLLBACK");
+        db.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
-    db.exec("COMMIT");
-    db.exec("PRAGMA journal_mode=WAL");
+    db.exec(QStringLiteral("COMMIT"));
+    db.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     result.seconds = double(timer.nsecsElapsed()) / 1e9;
     return result;
 }

@@ -62,7 +62,8 @@ CREATE INDEX IF NOT EXISTS ixQuinsetRequestAccount ON tbQuinsetRequest (AccountN
 CREATE INDEX IF NOT EXISTS ixQuinsetRequestTransDate ON tbQuinsetRequest (TransDate);
 
 -- Charge lines of the postings. RefNum is the charge slip. Status: '' open,
--- 'C' cancelled, 'R' with result.
+-- 'C' cancelled, 'R' with result. A doctor's-fee line carries the doctor's
+-- code (up to 15 characters) as its item code.
 CREATE TABLE IF NOT EXISTS tbQuinsetCharges (
     ChargeID INTEGER PRIMARY KEY AUTOINCREMENT,
     HospNum VARCHAR(8) NOT NULL
@@ -73,8 +74,8 @@ CREATE TABLE IF NOT EXISTS tbQuinsetCharges (
         CONSTRAINT "tbQuinsetCharges.RequestNum longer than 10" CHECK (length(RequestNum) <= 10),
     RevenueID VARCHAR(5) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetCharges.RevenueID longer than 5" CHECK (length(RevenueID) <= 5),
-    ItemID VARCHAR(10) NOT NULL DEFAULT ''
-        CONSTRAINT "tbQuinsetCharges.ItemID longer than 10" CHECK (length(ItemID) <= 10),
+    ItemID VARCHAR(15) NOT NULL DEFAULT ''
+        CONSTRAINT "tbQuinsetCharges.ItemID longer than 15" CHECK (length(ItemID) <= 15),
     Description VARCHAR(100) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetCharges.Description longer than 100" CHECK (length(Description) <= 100),
     Amount REAL NOT NULL DEFAULT 0,
