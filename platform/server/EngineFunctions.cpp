@@ -1,6 +1,7 @@
 #include "server/EngineFunctions.h"
 
 #include "runtime/Runtime.h"
+#include "server/NameMap.h"
 
 #include <QDateTime>
 #include <sqlite3.h>
@@ -102,10 +103,13 @@ void sqlSampleDate(sqlite3_context *context, int, sqlite3_value **argv)
 // does not enter it: control numbers run on across days.
 void sqlNextControlNum(sqlite3_context *context, int, sqlite3_value **)
 {
+    static const QByteArray sql =
+        QStringLiteral("SELECT printf('%05d', coalesce(max(CAST(ControlNum AS INTEGER)), 0) + 1) FROM %1 "
+                       "WHERE ControlNum <> '' AND ControlNum NOT GLOB '*[^0-9]*'")
+            .arg(NameMap::physical(QStringLiteral("QUINSET"), QStringLiteral("tbQuinsetRequest")))
+            .toUtf8();
     sqlite3_stmt *stmt = nullptr;
-    const char *sql = "SELECT printf('%05d', coalesce(max(CAST(ControlNum AS INTEGER)), 0) + 1) "
-                      "FROM QUINSET.tbQuinsetRequest WHERE ControlNum <> '' AND ControlNum NOT GLOB '*[^0-9]*'";
-    if (sqlite3_prepare_v2(sqlite3_context_db_handle(context), sql, -1, &stmt, nullptr) != SQLITE_OK
+    if (sqlite3_prepare_v2(sqlite3_context_db_handle(context), sql.constData(), -1, &stmt, nullptr) != SQLITE_OK
         || sqlite3_step(stmt) != SQLITE_ROW) {
         sqlite3_finalize(stmt);
         sqlite3_result_error(context, "fn_GetLastControlNum could not read the control numbers", -1);

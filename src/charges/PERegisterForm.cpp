@@ -165,6 +165,13 @@ void PERegisterForm::Form_Load()
     m_firstActivation = true;
 }
 
+void PERegisterForm::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    // A window on its way out checks nothing, whatever the focus does as its controls go.
+    onValidate(txtControlNo, {});
+}
+
 void PERegisterForm::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);

@@ -67,6 +67,7 @@ protected:
     QString caseType() const;
 
     void Form_Load() override;
+    void Form_Unload(bool &cancel) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
