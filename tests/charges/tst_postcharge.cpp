@@ -76,6 +76,7 @@ private slots:
     void saveStopsAtTheFirstIncompleteLine();
     void noSaysNoAndDrawsNothing();
     void aRefusedLineSavesNothingAndPrintsNoSlip();
+    void packageOfAnOpenRequest();
 };
 
 void TestPostCharge::opensWithCentresAndEmptyLines()
@@ -345,6 +346,18 @@ void TestPostCharge::aRefusedLineSavesNothingAndPrintsNoSlip()
     QVERIFY(fx.messages.at(1).text.contains(QStringLiteral("urinalysis refused")));
     QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetCharges WHERE IDNum = '0000000005B'").recordCount(), 0);
     QVERIFY(!Globals::CurrentReport);
+}
+
+void TestPostCharge::packageOfAnOpenRequest()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    auto &w = Forms::load<frmPostCharge>();
+    fx.clearStatements();
+    const QStringList packages{w.GetPackageID("0000000001B"), w.GetPackageID("0000000003B"), w.GetPackageID("NONE")};
+    QCOMPARE(packages, (QStringList{"04", "", ""}));
+    QCOMPARE(fx.statements().value(0), QStringLiteral("Select Top 1 Category from Quinset..tbQuinsetRequest Where IDNum = "
+                                                      "'0000000001B' and isnull(Status,'') = ''"));
 }
 
 VELMORA_TEST_MAIN(TestPostCharge)
