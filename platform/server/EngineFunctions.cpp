@@ -1,6 +1,7 @@
 #include "server/EngineFunctions.h"
 
 #include "runtime/Runtime.h"
+#include "server/NameMap.h"
 
 #include <QDateTime>
 #include <sqlite3.h>
@@ -97,6 +98,27 @@ void sqlSampleDate(sqlite3_context *context, int, sqlite3_value **argv)
     resultText(context, written.addDays(shift).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
+// QUINSET's fn_GetLastControlNum(date): the control number to give next, one
+// past the highest numeric one a posting holds, five digits wide. The date
+// does not enter it: control numbers run on across days.
+void sqlNextControlNum(sqlite3_context *context, int, sqlite3_value **)
+{
+    static const QByteArray sql =
+        QStringLiteral("SELECT printf('%05d', coalesce(max(CAST(ControlNum AS INTEGER)), 0) + 1) FROM %1 "
+                       "WHERE ControlNum <> '' AND ControlNum NOT GLOB '*[^0-9]*'")
+            .arg(NameMap::physical(QStringLiteral("QUINSET"), QStringLiteral("tbQuinsetRequest")))
+            .toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(sqlite3_context_db_handle(context), sql.constData(), -1, &stmt, nullptr) != SQLITE_OK
+        || sqlite3_step(stmt) != SQLITE_ROW) {
+        sqlite3_finalize(stmt);
+        sqlite3_result_error(context, "fn_GetLastControlNum could not read the control numbers", -1);
+        return;
+    }
+    sqlite3_result_value(context, sqlite3_column_value(stmt, 0));
+    sqlite3_finalize(stmt);
+}
+
 } // namespace
 
 std::optional<QString> isoFromProgramDate(const QString &text)
@@ -125,6 +147,7 @@ void registerEngineFunctions(sqlite3 *db)
     sqlite3_create_function(db, "len", 1, pure, nullptr, sqlLen, nullptr, nullptr);
     sqlite3_create_function(db, "upper", 1, pure, nullptr, sqlUpper, nullptr, nullptr);
     sqlite3_create_function(db, "lower", 1, pure, nullptr, sqlLower, nullptr, nullptr);
+    sqlite3_create_function(db, "fn_GetLastControlNum", 1, SQLITE_UTF8, nullptr, sqlNextControlNum, nullptr, nullptr);
     sqlite3_create_function(db, "SampleDate", 1, SQLITE_UTF8, nullptr, sqlSampleDate, nullptr, nullptr);
 }
 

@@ -10,7 +10,8 @@ namespace server {
 
 // The server functions the statements and procedure files call, registered
 // on each connection: GetDate(), mdy(text), isnull(a, b), len(text), the
-// Unicode-aware upper(text)/lower(text), and SampleDate(text) for the seed.
+// Unicode-aware upper(text)/lower(text), QUINSET's fn_GetLastControlNum(date),
+// and SampleDate(text) for the seed.
 void registerEngineFunctions(sqlite3 *db);
 
 // A date (and time) as the program writes it ("mm/dd/yyyy", "mm/dd/yyyy

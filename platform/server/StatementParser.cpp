@@ -233,6 +233,10 @@ QString rewriteStatement(const QString &text, const NameMap &names, const QStrin
             else
                 out += NameMap::physical(q.database, name);
             i = q.nameToken;
+        } else if (token.kind == Token::Word && !member && t.isSymbol(t.next(i + 1), QLatin1Char('('))
+                   && t.name(i).compare(QLatin1String("isnull"), Qt::CaseInsensitive) == 0) {
+            // The server's isnull(a, b); the engine reads ISNULL as an operator.
+            out += QStringLiteral("ifnull");
         } else if ((token.kind == Token::Word || token.kind == Token::Quoted) && !member) {
             const QString name = t.name(i);
             const QString database = known.holder(name, home);

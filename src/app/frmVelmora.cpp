@@ -2,6 +2,8 @@
 
 #include "app/Artwork.h"
 #include "app/HospitalInfo.h"
+#include "charges/frmPostCharge.h"
+#include "charges/frmRequestCancellation.h"
 #include "globals/Globals.h"
 #include "codesearch/clsCodeSearch.h"
 #include "controls/Form.h"
@@ -263,10 +265,8 @@ void frmVelmora::mnuOutPatientRegister_Click()
     platform::Forms::load<frmOutPatientIndex>().showModal();
 }
 void frmVelmora::mnuPERegister_Click() { showSearcher(QStringLiteral("SearchPatient")); }
-// Commands whose window is not part of this program yet set their mode and
-// client and open nothing.
-void frmVelmora::mnuPostCharge_Click() {}
-void frmVelmora::mnuCancellation_Click() {}
+void frmVelmora::mnuPostCharge_Click() { Forms::load<frmPostCharge>().showModal(); }
+void frmVelmora::mnuCancellation_Click() { Forms::load<frmRequestCancellation>().showModal(); }
 void frmVelmora::mnuOPRequest_Click() { showSearcher(QStringLiteral("SearchOutPatient")); }
 void frmVelmora::mnuOPConsult_Click() { showSearcher(QStringLiteral("SearchOutConsultation")); }
 void frmVelmora::mnuAnnualPE_Click() { showSearcher(QStringLiteral("SearchRequest")); }

@@ -75,7 +75,6 @@ private slots:
     void commandsSetModeThenShowWindow_data();
     void commandsSetModeThenShowWindow();
     void commandWithoutKeyKeepsTheModeKey();
-    void windowNotYetBuiltShowsNothing();
     void exitAsksFirst();
 
 private:
@@ -367,8 +366,8 @@ void TestFrmVelmora::commandsSetModeThenShowWindow_data()
 
     QTest::newRow("register") << "mnuOutPatientRegister" << "frmOutPatientIndex" << unchanged << unchanged << none;
     QTest::newRow("post package") << "mnuPERegister" << "frmSearcher" << "SearchPatient" << unchanged << none;
-    QTest::newRow("additional charges") << "mnuPostCharge" << none << unchanged << unchanged << none;
-    QTest::newRow("cancellation") << "mnuCancellation" << none << unchanged << unchanged << none;
+    QTest::newRow("additional charges") << "mnuPostCharge" << "frmPostCharge" << unchanged << unchanged << none;
+    QTest::newRow("cancellation") << "mnuCancellation" << "frmRequestCancellation" << unchanged << unchanged << none;
     QTest::newRow("out-patient request") << "mnuOPRequest" << "frmSearcher" << "SearchOutPatient" << unchanged << none;
     QTest::newRow("consultation") << "mnuOPConsult" << "frmSearcher" << "SearchOutConsultation" << unchanged << none;
     QTest::newRow("result entry") << "mnuAnnualPE" << "frmSearcher" << "SearchRequest" << unchanged << none;
@@ -441,20 +440,9 @@ void TestFrmVelmora::commandWithoutKeyKeepsTheModeKey()
     frmVelmora main;
     testsupport::whenModal([](QWidget *shown) { shown->close(); });
     main.mnuPERegister->trigger();
+    testsupport::whenModal([](QWidget *shown) { shown->close(); });
     main.mnuPostCharge->trigger();
     QCOMPARE(Globals::SearchModeKey, QStringLiteral("SearchPatient"));
-}
-
-void TestFrmVelmora::windowNotYetBuiltShowsNothing()
-{
-    Fixture fx;
-    QPointer<frmVelmora> window = app::StartUp(loggedIn(fx));
-    const QStringList before = visibleTopLevels();
-    for (QAction *action : {window->mnuPostCharge, window->mnuCancellation})
-        action->trigger();
-    testsupport::settle();
-    QCOMPARE(visibleTopLevels(), before);
-    QVERIFY(fx.messages.isEmpty());
 }
 
 void TestFrmVelmora::exitAsksFirst()

@@ -1,0 +1,24 @@
+#include "charges/FormParts.h"
+
+#include "controls/Controls.h"
+
+namespace charges {
+
+QLineEdit *lockedBox(QWidget *parent, const char *name, int maxLength)
+{
+    auto *box = platform::makeControl<QLineEdit>(parent, name);
+    box->setReadOnly(true);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
+QString gridFormat(const QList<QPair<QString, int>> &headers)
+{
+    QStringList columns;
+    for (const auto &[text, width] : headers)
+        columns << text.leftJustified(width, QLatin1Char(' '));
+    return columns.join(QLatin1Char('|'));
+}
+
+} // namespace charges

@@ -1,0 +1,83 @@
+#pragma once
+
+// Shared by the charge windows' tests: the program-wide components a
+// window needs beside the fixture's connection, and the viewer watcher.
+
+#include "codesearch/clsCodeSearch.h"
+#include "controls/ScriptHost.h"
+#include "globals/Globals.h"
+#include "reportengine/Viewer.h"
+#include "reports/frmReportView.h"
+#include "support/Fixture.h"
+#include "support/Windows.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWidget>
+#include <memory>
+
+namespace chargetest {
+
+// The code search and the script host on the fixture's connection, as start-up makes them.
+inline void startComponents(testsupport::Fixture &fx)
+{
+    delete Globals::CodeSearch;
+    Globals::CodeSearch = new codesearch::clsCodeSearch;
+    Globals::CodeSearch->setConnection(&fx.recorder());
+    if (!Globals::ScriptHost)
+        Globals::ScriptHost = new platform::ScriptHost;
+}
+
+// What a viewer showed before the test closed it.
+struct Slip
+{
+    bool shown = false;
+    QString caption;
+    QString text;
+};
+
+// Closes the next report viewer once it appears, noting its caption and text.
+inline std::shared_ptr<Slip> closeViewer(int timeoutMs = 5000)
+{
+    auto seen = std::make_shared<Slip>();
+    testsupport::inModal<frmReportView>([seen](frmReportView &w) {
+        seen->shown = true;
+        seen->caption = w.windowTitle();
+        seen->text = testsupport::control<reportengine::Viewer>(&w, "CRViewer1")->preview()->toPlainText();
+        w.close();
+    }, timeoutMs);
+    return seen;
+}
+
+// Shows the window, runs action inside it and then, unless the action closed
+// it, closes it with close.
+template<class Window>
+void inWindow(Window &window, std::function<void(Window &)> action, std::function<void(Window &)> close)
+{
+    testsupport::inModal<Window>([action, close](Window &w) {
+        QPointer<Window> alive(&w);
+        // Keys and focus moves need the window active, as a clerk's would be.
+        w.activateWindow();
+        QTest::qWaitForWindowActive(&w, 2000);
+        action(w);
+        if (alive && alive->isVisible())
+            close(*alive);
+    });
+    window.showModal();
+    testsupport::settle();
+}
+
+// The statements sent that begin with prefix.
+inline QStringList statementsStartingWith(const testsupport::Fixture &fx, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &s : fx.statements()) {
+        if (s.startsWith(prefix))
+            found << s;
+    }
+    return found;
+}
+
+} // namespace chargetest

@@ -1,0 +1,364 @@
+#include "ChargeTestSupport.h"
+
+#include "charges/frmPostCharge.h"
+#include "codesearch/PickList.h"
+#include "controls/FlexGrid.h"
+#include "controls/MsgBox.h"
+
+#include <QTest>
+
+using testsupport::Fixture;
+using namespace platform;
+
+namespace {
+
+// Shows the window, runs action inside it and, unless it closed, closes it.
+void inWindow(std::function<void(frmPostCharge &)> action)
+{
+    chargetest::inWindow<frmPostCharge>(Forms::load<frmPostCharge>(), action, [](frmPostCharge &w) { w.cmdClose->click(); });
+}
+
+void type(QWidget *box, const QString &keys)
+{
+    QTest::keyClicks(box, keys);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QString line(FlexGrid *grid, int row)
+{
+    QStringList texts;
+    for (int c = 1; c <= 4; ++c)
+        texts << grid->TextMatrix(row, c);
+    return texts.join(QLatin1Char('|'));
+}
+
+// Finds patients by (the beginning of) a last name and moves to the row of the first name.
+void findPatient(frmPostCharge &w, const QString &lastName, const QString &firstName = QStringLiteral("RICARDO"))
+{
+    w.txtPatname->setFocus();
+    type(w.txtPatname, lastName);
+    for (int row = 1; row < w.grdPatient->Rows(); ++row) {
+        if (w.grdPatient->TextMatrix(row, 2) == firstName)
+            w.grdPatient->setRow(row);
+    }
+}
+
+// Types a line through the editors: centre, code (looked up), then the amount
+// (an empty one accepts what the editor shows; none stays in the amount cell).
+void enterLine(frmPostCharge &w, const QString &centre, const QString &code, const QString &amount)
+{
+    w.cboCharge->setEditText(centre);
+    QTest::keyClick(w.cboCharge, Qt::Key_Return);
+    w.txtEntry->setText(code);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    if (amount.isNull())
+        return;
+    if (!amount.isEmpty())
+        w.txtAmount->setText(amount);
+    QTest::keyClick(w.txtAmount, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestPostCharge : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensWithCentresAndEmptyLines();
+    void searchTakesThePatientAndRequestingDoctor();
+    void gridFlow_data();
+    void gridFlow();
+    void duplicateItemOfTheSameCentreIsRefused();
+    void doctorFromThePickListEnablesSave();
+    void linesAreFilledFromTheTop();
+    void enterOnTheLastLineAddsOne();
+    void savesTheLinesAndPrintsTheItemSlip();
+    void saveStopsAtTheFirstIncompleteLine();
+    void noSaysNoAndDrawsNothing();
+    void aRefusedLineSavesNothingAndPrintsNoSlip();
+    void packageOfAnOpenRequest();
+};
+
+void TestPostCharge::opensWithCentresAndEmptyLines()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    QStringList centres;
+    int lines = 0;
+    bool saveEnabled = true, centreBoxShown = false;
+    QString total;
+    inWindow([&](frmPostCharge &w) {
+        for (int i = 0; i < w.cboCharge->count(); ++i)
+            centres << w.cboCharge->itemText(i);
+        lines = w.grdCharges->Rows() - 1;
+        saveEnabled = w.cmdSave->isEnabled();
+        centreBoxShown = w.cboCharge->isVisible();
+    });
+    QCOMPARE(fx.statements().value(0), QStringLiteral("QUINSET..spQuinset_ListofRevenueCenter"));
+    QCOMPARE(centres.first(), QStringLiteral("AU"));
+    QVERIFY(centres.contains(QStringLiteral("MD")));
+    QCOMPARE(lines, 9);
+    QVERIFY(!saveEnabled);
+    QVERIFY(centreBoxShown);
+}
+
+void TestPostCharge::searchTakesThePatientAndRequestingDoctor()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    QStringList shown;
+    inWindow([&](frmPostCharge &w) {
+        fx.clearStatements();
+        findPatient(w, QStringLiteral("nu"));
+        shown << w.lblNumber->text() << w.txtSname->text() << w.txtHospNo->text() << w.txtIDNum->text()
+              << w.txtSex->text() << w.txtDoctorCode->text() << w.txtDoctorName->text() << w.txtAccountCode->text()
+              << w.txtCompany->text() << (w.cmdSave->isEnabled() ? "save" : "no save");
+        w.chkReceivable->setCheckState(Qt::PartiallyChecked);
+        w.cmdSearch->click();
+    });
+    QCOMPARE(shown, (QStringList{"2", "NUÑEZ", "00000005", "0000000005B", "MALE", "1012", "IBAÑEZ, ROSARIO VALDEZ",
+                                 "P19", "BRASK MARINE SERVICES", "save"}));
+    QCOMPARE(fx.statements().value(0), QStringLiteral("QUINSET..spQuinset_ListofCharges 'NU', '0'"));
+    QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet.dbo.spQns_GetRequestingDoctor").mid(0, 2),
+             (QStringList{"QuinSet.dbo.spQns_GetRequestingDoctor '0000000031B'",
+                          "QuinSet.dbo.spQns_GetRequestingDoctor '0000000005B'"}));
+    QCOMPARE(chargetest::statementsStartingWith(fx, "QUINSET..spQuinset_ListofCharges").value(1),
+             QStringLiteral("QUINSET..spQuinset_ListofCharges 'NU', '1'"));
+}
+
+void TestPostCharge::gridFlow_data()
+{
+    // Each step: the editor to type into (c centre, e code, a amount), the text, then Enter.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("a rated item takes its rate, Enter keeps it")
+        << QStringList{"c:XR", "e:X001", "a:"} << QStringList{"XR|X001|CHEST PA|300", "|||"} << "300.00";
+    QTest::newRow("a typed amount replaces the rate; grouping read past")
+        << QStringList{"c:LB", "e:L001", "a:1,500.00"} << QStringList{"LB|L001|COMPLETE BLOOD COUNT|1,500.00", "|||"}
+        << "1,500.00";
+    QTest::newRow("heart station and doctor's fee leave the amount to the user")
+        << QStringList{"c:CT", "e:C001", "a:", "c:HS", "e:H001"}
+        << QStringList{"CT|C001|CT SCAN OF THE HEAD, PLAIN|5200", "HS|H001|ELECTROCARDIOGRAM (ECG)|"} << "5,200.00";
+    QTest::newRow("doctor's fee names the doctor as stored")
+        << QStringList{"c:MD", "e:1007", "a:500"} << QStringList{"MD|1007|O'NEIL, PATRICK SY|500", "|||"} << "500.00";
+    QTest::newRow("an unknown code leaves the line and moves to the amount")
+        << QStringList{"c:XR", "e:NOPE", "a:50"} << QStringList{"XR|||50", "|||"} << "50.00";
+    QTest::newRow("a small-letter centre is an other revenue centre")
+        << QStringList{"c:xr", "e:X001"} << QStringList{"xr|||", "|||"} << "0.00";
+    QTest::newRow("an other revenue centre lists its own items")
+        << QStringList{"c:DN", "e:T001", "a:"} << QStringList{"DN|T001|DENTAL EXAMINATION|200", "|||"} << "200.00";
+}
+
+void TestPostCharge::gridFlow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, total);
+    Fixture fx;
+    chargetest::startComponents(fx);
+    QStringList shown;
+    QString shownTotal;
+    inWindow([&](frmPostCharge &w) {
+        for (const QString &step : steps) {
+            const QString text = step.mid(2);
+            QWidget *box = step.startsWith('c') ? static_cast<QWidget *>(w.cboCharge)
+                           : step.startsWith('e') ? static_cast<QWidget *>(w.txtEntry)
+                                                  : static_cast<QWidget *>(w.txtAmount);
+            if (step.startsWith('c'))
+                w.cboCharge->setEditText(text);
+            else if (!text.isEmpty())
+                static_cast<QLineEdit *>(box)->setText(text);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        for (int row = 1; row <= lines.size(); ++row)
+            shown << line(w.grdCharges, row);
+        shownTotal = w.txtTotal->text();
+    });
+    QCOMPARE(shown, lines);
+    QCOMPARE(shownTotal, total);
+}
+
+void TestPostCharge::duplicateItemOfTheSameCentreIsRefused()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    // The same code under another centre.
+    fx.query("INSERT INTO BUILD_FILE.tbRevenueItem (RevenueID, ItemID, Description, RateE, RateF) "
+             "VALUES ('LB', 'C001', 'LAB C001', 90, 100)");
+    QStringList shown;
+    inWindow([&](frmPostCharge &w) {
+        enterLine(w, "CT", "C001", "");
+        enterLine(w, "CT", "C001", QString());
+        shown << line(w.grdCharges, 2) << QString::number(w.grdCharges->Col()) << w.txtEntry->text();
+        w.txtEntry->setText("C002");
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        QTest::keyClick(w.txtAmount, Qt::Key_Return);
+        enterLine(w, "LB", "C001", QString());
+        shown << line(w.grdCharges, 3);
+    });
+    QCOMPARE(fx.messageTexts(), QStringList{"Examination already selected."});
+    QCOMPARE(fx.messages.first().title, QStringLiteral("Message"));
+    QCOMPARE(shown, (QStringList{"CT|||", "2", "", "LB|C001|LAB C001|100"}));
+}
+
+void TestPostCharge::doctorFromThePickListEnablesSave()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    QStringList shown;
+    inWindow([&](frmPostCharge &w) {
+        shown << (w.cmdSave->isEnabled() ? "save" : "no save");
+        testsupport::inModal<codesearch::PickList>([](codesearch::PickList &list) {
+            QTest::keyClicks(list.txtSearch, QStringLiteral("SANTOS"));
+            QTest::keyClick(list.txtSearch, Qt::Key_Return);
+        });
+        w.cmdExaminer->click();
+        shown << w.txtDoctorCode->text() << w.txtDoctorName->text() << (w.cmdSave->isEnabled() ? "save" : "no save");
+    });
+    QCOMPARE(shown, (QStringList{"no save", "1001", "SANTOS, MARIA ELENA REYES", "save"}));
+}
+
+void TestPostCharge::linesAreFilledFromTheTop()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    int row = 0;
+    bool centreBoxThere = false;
+    inWindow([&](frmPostCharge &w) {
+        enterLine(w, "XR", "X001", "");
+        w.grdCharges->setRow(4);
+        row = w.grdCharges->Row();
+        centreBoxThere = w.cboCharge->isVisible();
+    });
+    QCOMPARE(row, 2);
+    QVERIFY(centreBoxThere);
+}
+
+void TestPostCharge::enterOnTheLastLineAddsOne()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    int rows = 0, row = 0, column = 0;
+    bool addedLineShown = false;
+    inWindow([&](frmPostCharge &w) {
+        for (int line = 1; line <= 9; ++line) {
+            for (int c = 1; c <= 3; ++c)
+                w.grdCharges->setTextMatrix(line, c, QStringLiteral("X%1").arg(c));
+        }
+        w.grdCharges->setRow(9);
+        w.grdCharges->setCol(4);
+        w.txtAmount->setText(QStringLiteral("10"));
+        QTest::keyClick(w.txtAmount, Qt::Key_Return);
+        rows = w.grdCharges->Rows();
+        addedLineShown = w.grdCharges->RowIsVisible(10);
+        row = w.grdCharges->Row();
+        column = w.grdCharges->Col();
+    });
+    QCOMPARE(rows, 11);
+    // The new line is entered where it can be seen; else the centre box comes back to line 9.
+    QCOMPARE(row, addedLineShown ? 10 : 9);
+    QCOMPARE(column, 1);
+}
+
+void TestPostCharge::savesTheLinesAndPrintsTheItemSlip()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    std::shared_ptr<chargetest::Slip> slip;
+    inWindow([&](frmPostCharge &w) {
+        findPatient(w, "NU");
+        enterLine(w, "XR", "X002", "");
+        enterLine(w, "MD", "1007", "750.5");
+        fx.clearStatements();
+        fx.answer(vbYes);
+        slip = chargetest::closeViewer();
+        w.cmdSave->click();
+    });
+    QVERIFY(!Forms::exists<frmPostCharge>());
+    QCOMPARE(fx.statements().mid(0, 2),
+             (QStringList{"Patient_Data..sp_Velmora_GetNewRefNum", "Patient_Data..sp_Velmora_GetNewRequestNum "}));
+    QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBilling"),
+             (QStringList{"QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000005','0000000005B', '00000007', "
+                          "'X002', '480', '1012', 'ADMIN',  '00000007', 'P19', 'XR', '' ",
+                          "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000005','0000000005B', '00000007', "
+                          "'1007', '750.5', '1012', 'ADMIN',  '00000007', 'P19', 'MD', '' "}));
+    QCOMPARE(fx.messageTexts(), QStringList{"Saving charges. Are you sure?"});
+    const db::Recordset saved = fx.query("SELECT Description FROM QUINSET.tbQuinsetCharges WHERE RefNum = '00000007' ORDER BY ChargeID");
+    QCOMPARE(saved.recordCount(), 2);
+    QVERIFY(slip->shown);
+    QVERIFY2(slip->text.contains("O'NEIL, PATRICK SY") && slip->text.contains("1,230.50"), qPrintable(slip->text));
+}
+
+void TestPostCharge::saveStopsAtTheFirstIncompleteLine()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    inWindow([&](frmPostCharge &w) {
+        findPatient(w, "NU");
+        enterLine(w, "XR", "X001", "");
+        enterLine(w, "LB", "L001", "0");
+        enterLine(w, "LB", "L002", "");
+        fx.clearStatements();
+        fx.answer(vbYes);
+        chargetest::closeViewer();
+        w.cmdSave->click();
+    });
+    QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster").size(), 1);
+    QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetCharges WHERE RefNum = '00000007'").recordCount(), 1);
+}
+
+void TestPostCharge::noSaysNoAndDrawsNothing()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    bool open = false;
+    inWindow([&](frmPostCharge &w) {
+        findPatient(w, "NU");
+        enterLine(w, "XR", "X001", "");
+        fx.clearStatements();
+        fx.answer(vbNo);
+        w.cmdSave->click();
+        open = w.isVisible();
+    });
+    QVERIFY(open);
+    QVERIFY(fx.statements().isEmpty());
+}
+
+void TestPostCharge::aRefusedLineSavesNothingAndPrintsNoSlip()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    fx.query("CREATE TRIGGER QUINSET.trRefuseUrinalysis BEFORE INSERT ON tbQuinsetCharges WHEN NEW.ItemID = 'L002' "
+             "BEGIN SELECT RAISE(ABORT, 'urinalysis refused'); END");
+    bool open = false;
+    inWindow([&](frmPostCharge &w) {
+        findPatient(w, "NU");
+        enterLine(w, "XR", "X001", "");
+        enterLine(w, "LB", "L002", "");
+        fx.answer(vbYes);
+        w.cmdSave->click();
+        open = w.isVisible();
+    });
+    QVERIFY(open);
+    QCOMPARE(fx.messages.size(), 2);
+    QVERIFY(fx.messages.at(1).text.startsWith(QStringLiteral("Error ")));
+    QVERIFY(fx.messages.at(1).text.contains(QStringLiteral("urinalysis refused")));
+    QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetCharges WHERE IDNum = '0000000005B'").recordCount(), 0);
+    QVERIFY(!Globals::CurrentReport);
+}
+
+void TestPostCharge::packageOfAnOpenRequest()
+{
+    Fixture fx;
+    chargetest::startComponents(fx);
+    auto &w = Forms::load<frmPostCharge>();
+    fx.clearStatements();
+    const QStringList packages{w.GetPackageID("0000000001B"), w.GetPackageID("0000000003B"), w.GetPackageID("NONE")};
+    QCOMPARE(packages, (QStringList{"04", "", ""}));
+    QCOMPARE(fx.statements().value(0), QStringLiteral("Select Top 1 Category from Quinset..tbQuinsetRequest Where IDNum = "
+                                                      "'0000000001B' and isnull(Status,'') = ''"));
+}
+
+VELMORA_TEST_MAIN(TestPostCharge)
+#include "tst_postcharge.moc"
