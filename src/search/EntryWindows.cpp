@@ -2,15 +2,17 @@
 
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
+#include "exam/general/frmPhysicalExamination.h"
 #include "globals/Globals.h"
 #include "runtime/Runtime.h"
 
 #include <QLineEdit>
 
-// The entry windows other areas build; a window not in this build yet takes nothing.
-#if __has_include("exam/general/frmPhysicalExamination.h")
-#include "exam/general/frmPhysicalExamination.h"
-#define VELMORA_GENERAL_SHEET 1
+// The posting windows belong to the charges area; a build without them opens nothing for a posting row.
+#if __has_include("charges/frmPERegister.h")
+#include "charges/frmPERegister.h"
+#include "charges/frmPERegisterEditing.h"
+#define VELMORA_POSTING_WINDOWS 1
 #endif
 
 namespace EntryWindows {
@@ -25,12 +27,52 @@ void keepExaminer(const HandOverRows::RequestRow &row)
 
 } // namespace
 
+#ifdef VELMORA_POSTING_WINDOWS
+namespace {
+
+// The two posting windows share their patient fields; the first write loads
+// the window, then the fields follow in the order the window takes them.
+template<class Window>
+void openPosting(const HandOverRows::PostingRow &row)
+{
+    auto &window = platform::Forms::load<Window>();
+    window.txtSname->setText(row.Sname);
+    window.txtFname->setText(row.Fname);
+    window.txtMname->setText(row.Mname);
+    window.txtControlNo->setText(row.ControlNo);
+    window.txtHospNo->setText(row.HospNo);
+    // A code the window does not know leaves its own choice.
+    if (row.Status >= 0)
+        window.optStatus->setChecked(row.Status);
+    if (row.Sex >= 0)
+        window.optSex->setChecked(row.Sex);
+    window.txtBirth->setText(row.Birth);
+    window.txtWork->setText(row.Work);
+    window.txtSSS->setText(row.SSS);
+    window.txtCode->setText(row.Code);
+    window.txtCompany->setText(row.Company);
+    window.txtAdmNo->setText(row.AdmNo);
+    window.showModal();
+}
+
+} // namespace
+
+void openPackagePosting(const HandOverRows::PostingRow &row)
+{
+    openPosting<frmPERegister>(row);
+}
+
+void openRegistrationEditing(const HandOverRows::PostingRow &row)
+{
+    openPosting<frmPERegisterEditing>(row);
+}
+#else
 void openPackagePosting(const HandOverRows::PostingRow &) {}
 void openRegistrationEditing(const HandOverRows::PostingRow &) {}
+#endif
 
 void openGeneralExamination(const HandOverRows::RequestRow &row)
 {
-#ifdef VELMORA_GENERAL_SHEET
     // The first write loads the sheet; its own load changes none of these.
     auto &sheet = platform::Forms::load<frmPhysicalExamination>();
     sheet.txtSname->setText(row.Sname);
@@ -45,9 +87,6 @@ void openGeneralExamination(const HandOverRows::RequestRow &row)
     keepExaminer(row);
     sheet.dtExamDate->setValue(vb::Now());
     sheet.showModal();
-#else
-    keepExaminer(row);
-#endif
 }
 
 void openTaiwanExamination(const HandOverRows::RequestRow &row)

@@ -1,4 +1,5 @@
 #include "controls/Form.h"
+#include "exam/general/frmPhysicalExamination.h"
 #include "db/Error.h"
 #include "login/clsCurrentUser.h"
 #include "globals/Globals.h"
@@ -27,6 +28,12 @@ void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &a
     });
     platform::Forms::instance<frmSearcher>().showModal();
     testsupport::settle();
+}
+
+// A single pending request found opens the general sheet at once; the test closes it.
+void expectGeneralSheet()
+{
+    testsupport::inModal<frmPhysicalExamination>([](frmPhysicalExamination &sheet) { sheet.close(); });
 }
 
 // Puts the focus into a box as a click or Tab would.
@@ -281,6 +288,7 @@ void TestFrmSearcher::patientListColumns()
 void TestFrmSearcher::requestListColumns()
 {
     Fixture fx;
+    expectGeneralSheet();
     inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         type(f.txtControlNo, QStringLiteral("00001"));
         enter(f.txtControlNo);
@@ -312,6 +320,7 @@ void TestFrmSearcher::outPatientListColumns()
 void TestFrmSearcher::apostropheReachesTheServerIntact()
 {
     Fixture fx;
+    expectGeneralSheet();
     inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         type(f.txtLastName, QStringLiteral("o'b"));
         enter(f.txtLastName);
@@ -335,6 +344,7 @@ void TestFrmSearcher::singleRowOpensAtOnceTwoRowsDoNot()
         QCOMPARE(Globals::FinalExaminerCode, QString());
 
         // Narrowed by the first name to one request, which opens by itself.
+        expectGeneralSheet();
         type(f.txtFirstName, QStringLiteral("rob"));
         enter(f.txtFirstName);
         QCOMPARE(f.lblNumber->text(), QStringLiteral("1"));
@@ -500,6 +510,7 @@ void TestFrmSearcher::databaseErrorIsReportedAndWindowStaysUsable()
         QCOMPARE(fx.messages.first().icon, int(platform::vbCritical));
         Globals::CurrentUser->adopt(std::shared_ptr<db::Connection>(&fx.recorder(), [](db::Connection *) {}),
                                     QStringLiteral("ADMIN"), QString());
+        expectGeneralSheet();
         enter(f.txtLastName);
         QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("DELA CRUZ"));
     });

@@ -1,4 +1,5 @@
 #include "controls/Form.h"
+#include "exam/general/frmPhysicalExamination.h"
 #include "globals/Globals.h"
 #include "search/LinkLabel.h"
 #include "search/frmSearchResult.h"
@@ -287,6 +288,8 @@ void TestFrmSearchResult::savedResultOpensOnlyInItsModes()
     QFETCH(QString, mode);
     QFETCH(QString, relist);
     Fixture fx;
+    if (mode == QLatin1String("SearchResult"))
+        testsupport::inModal<frmPhysicalExamination>([](frmPhysicalExamination &sheet) { sheet.close(); });
     inInquiry(mode, [&](frmSearchResult &f) {
         Globals::SearchModeKey = QStringLiteral("SearchResult");
         type(f.txtHospNo, QStringLiteral("00000001"));
