@@ -1,5 +1,7 @@
 #include "search/EntryWindows.h"
 
+#include "charges/frmPERegister.h"
+#include "charges/frmPERegisterEditing.h"
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/general/frmPhysicalExamination.h"
@@ -8,12 +10,6 @@
 
 #include <QLineEdit>
 
-// The posting windows belong to the charges area; a build without them opens nothing for a posting row.
-#if __has_include("charges/frmPERegister.h")
-#include "charges/frmPERegister.h"
-#include "charges/frmPERegisterEditing.h"
-#define VELMORA_POSTING_WINDOWS 1
-#endif
 
 namespace EntryWindows {
 
@@ -27,7 +23,6 @@ void keepExaminer(const HandOverRows::RequestRow &row)
 
 } // namespace
 
-#ifdef VELMORA_POSTING_WINDOWS
 namespace {
 
 // The two posting windows share their patient fields; the first write loads
@@ -66,10 +61,6 @@ void openRegistrationEditing(const HandOverRows::PostingRow &row)
 {
     openPosting<frmPERegisterEditing>(row);
 }
-#else
-void openPackagePosting(const HandOverRows::PostingRow &) {}
-void openRegistrationEditing(const HandOverRows::PostingRow &) {}
-#endif
 
 void openGeneralExamination(const HandOverRows::RequestRow &row)
 {
@@ -94,6 +85,8 @@ void openTaiwanExamination(const HandOverRows::RequestRow &row)
     keepExaminer(row);
 }
 
+// The Taiwan, Selvan, out-patient request, consultation and data-entry
+// windows are not in this build yet: their rows open nothing.
 void openSelvanExamination(const HandOverRows::RequestRow &) {}
 void openOutPatientRequest(const HandOverRows::OutPatientRow &) {}
 void openConsultation(const HandOverRows::OutPatientRow &) {}

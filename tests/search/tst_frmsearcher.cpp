@@ -257,6 +257,9 @@ void TestFrmSearcher::searchStatementPerMode()
     QFETCH(QString, option);
     QFETCH(QString, statement);
     Fixture fx;
+    // A single charged visit found asks whether to edit it: no.
+    fx.answer(platform::vbOK);
+    fx.answer(platform::vbNo);
     inSearcher(mode, [&](frmSearcher &f) {
         if (option == QLatin1String("in"))
             f.optInPatient->click();
