@@ -6,6 +6,7 @@
 #include "exam/AnswerCodes.h"
 #include "exam/ResultRow.h"
 #include "exam/ToothChart.h"
+#include "exam/VisionBand.h"
 #include "exam/client/frmExamSelvan.h"
 #include "exam/client/frmMedHistSelvan.h"
 #include "globals/Globals.h"
@@ -105,31 +106,9 @@ frmPESelvan::frmPESelvan()
 
     auto *senses = panel(this);
     exam::FieldGrid s(senses);
-    s.label(0, 1, QStringLiteral("Visual Acuity  -  Far Vision"), 4);
-    s.label(0, 5, QStringLiteral("Near Vision"), 4);
-    s.label(0, 9, QStringLiteral("Color Vision"));
-    s.label(0, 10, QStringLiteral("Hearing"), 2);
+    exam::buildVisionBand(s, this);
     s.label(0, 12, QStringLiteral("Audiometry"));
     s.label(0, 13, QStringLiteral("Power of Speech"));
-    s.label(1, 0, QStringLiteral("Uncorrected"));
-    s.label(2, 0, QStringLiteral("Corrected"));
-    auto pair = [&](int row, int column, const char *name, const QString &caption) {
-        s.label(row, column, caption);
-        QLineEdit *box = s.bareBox(row, column + 1, name, 3);
-        box->setFixedWidth(36);
-        return box;
-    };
-    txtUFarOD = pair(1, 1, "txtUFarOD", QStringLiteral("OD 20/"));
-    txtUFarOS = pair(1, 3, "txtUFarOS", QStringLiteral("OS 20/"));
-    txtUNearOD = pair(1, 5, "txtUNearOD", QStringLiteral("OD J/"));
-    txtUNearOS = pair(1, 7, "txtUNearOS", QStringLiteral("OS J/"));
-    txtCFarOD = pair(2, 1, "txtCFarOD", QStringLiteral("OD 20/"));
-    txtCFarOS = pair(2, 3, "txtCFarOS", QStringLiteral("OS 20/"));
-    txtCNearOD = pair(2, 5, "txtCNearOD", QStringLiteral("OD J/"));
-    txtCNearOS = pair(2, 7, "txtCNearOS", QStringLiteral("OS J/"));
-    optColor = s.options(1, 9, "optColor", {QStringLiteral("Adequate"), QStringLiteral("Defective")}, 0, 1);
-    txtUHearAD = pair(1, 10, "txtUHearAD", QStringLiteral("AD 15/"));
-    txtCHearAS = pair(2, 10, "txtCHearAS", QStringLiteral("AS 15/"));
     txtUAudio = s.bareBox(1, 12, "txtUAudio", 5);
     txtCAudio = s.bareBox(2, 12, "txtCAudio", 5);
     optSpeech = s.options(1, 13, "optSpeech", {QStringLiteral("Adequate"), QStringLiteral("Defective")}, 0, 1);
