@@ -49,17 +49,21 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
         connect(cmdView, &QPushButton::clicked, this, &ExamSheet::cmdView_Click);
         buttons->addWidget(cmdView);
     }
-    cmdNext = platform::makeControl<QPushButton>(this, "cmdNext", QStringLiteral("&Result Entry"));
+    // A single-window sheet keeps its results on itself: no result entry to open first.
+    if (m_setup.resultEntry)
+        cmdNext = platform::makeControl<QPushButton>(this, "cmdNext", QStringLiteral("&Result Entry"));
     cmdSave = platform::makeControl<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
     cmdPrint = platform::makeControl<QPushButton>(this, "cmdPrint", QStringLiteral("Save and &Print"));
     cmdCancel = platform::makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
-    buttons->addWidget(cmdNext);
+    if (cmdNext)
+        buttons->addWidget(cmdNext);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
     main->addLayout(buttons);
-    connect(cmdNext, &QPushButton::clicked, this, &ExamSheet::cmdNext_Click);
+    if (cmdNext)
+        connect(cmdNext, &QPushButton::clicked, this, &ExamSheet::cmdNext_Click);
     connect(cmdSave, &QPushButton::clicked, this, &ExamSheet::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ExamSheet::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ExamSheet::cmdCancel_Click);
@@ -86,6 +90,8 @@ void ExamSheet::cmdView_Click()
 
 void ExamSheet::cmdNext_Click()
 {
+    if (!m_setup.resultEntry)
+        return;
     Globals::ResultEntryViewed = 1;
     m_setup.resultEntry().showModal();
 }
@@ -145,7 +151,7 @@ void ExamSheet::saveResult(const QString &procedure, const QStringList &values, 
 
 bool ExamSheet::resultEntryViewed()
 {
-    if (Globals::ResultEntryViewed != 0)
+    if (!m_setup.resultEntry || Globals::ResultEntryViewed != 0)
         return true;
     platform::MsgBox(QStringLiteral("You must enter or view first result entry option to save complete data."),
                      platform::vbInformation, MessageTitle);

@@ -31,7 +31,8 @@ struct SheetSetup
     QString caption;
     QString resultKind;              // first parameter of its printed forms
     QList<PrintedForm> printedForms; // printed in this order, each after the last viewer closed
-    // The sheet's result-entry dialog, loaded on first use, and its unloading.
+    // The sheet's result-entry dialog, loaded on first use, and its unloading;
+    // a sheet without one has no "&Result Entry" and saves without it.
     std::function<ResultEntryDialog &()> resultEntry;
     std::function<void()> unloadResultEntry;
     // The medical-history dialog; a sheet without one has no "&View Medical History".
@@ -62,7 +63,7 @@ public:
     explicit ExamSheet(SheetSetup setup);
 
     QPushButton *cmdView = nullptr; // only on sheets with a medical history
-    QPushButton *cmdNext;
+    QPushButton *cmdNext = nullptr; // only on sheets with a result entry
     QPushButton *cmdSave;
     QPushButton *cmdPrint;
     QPushButton *cmdCancel;

@@ -1,0 +1,36 @@
+-- Saves the Selvan medical history (kind 3) of a patient, or replaces the one
+-- saved before under the same hospital number.
+@HospNum varchar(15),
+@LastName varchar(30),
+@FirstName varchar(30),
+@MiddleName varchar(30),
+@Nose1 varchar(1),
+@Ear varchar(1),
+@Chronic varchar(1),
+@Asthma varchar(1),
+@Tubercolosis varchar(1),
+@Lung varchar(1),
+@HighBlood varchar(1),
+@Heart1 varchar(1),
+@Rheumatic varchar(1),
+@Diabetes varchar(1),
+@Endocrine varchar(1),
+@Cancer varchar(1),
+@Mental varchar(1),
+@Injury varchar(1),
+@Hernia varchar(1),
+@Rheumatism varchar(1),
+@Fainting varchar(1),
+@Typhoid varchar(1),
+@Trachoma varchar(1),
+@Ulcer varchar(1),
+@Abdominal varchar(1),
+@Kidney varchar(1),
+@STD varchar(1),
+@Genetic varchar(1),
+@Operations varchar(1),
+@Malaria varchar(1),
+@Tropical varchar(1)
+AS
+INSERT OR REPLACE INTO QUINSET.tbQuinsetMedHistory (Kind, HospNum, LastName, FirstName, MiddleName, Nose1, Ear, Chronic, Asthma, Tubercolosis, Lung, HighBlood, Heart1, Rheumatic, Diabetes, Endocrine, Cancer, Mental, Injury, Hernia, Rheumatism, Fainting, Typhoid, Trachoma, Ulcer, Abdominal, Kidney, STD, Genetic, Operations, Malaria, Tropical)
+VALUES ('3', @HospNum, @LastName, @FirstName, @MiddleName, @Nose1, @Ear, @Chronic, @Asthma, @Tubercolosis, @Lung, @HighBlood, @Heart1, @Rheumatic, @Diabetes, @Endocrine, @Cancer, @Mental, @Injury, @Hernia, @Rheumatism, @Fainting, @Typhoid, @Trachoma, @Ulcer, @Abdominal, @Kidney, @STD, @Genetic, @Operations, @Malaria, @Tropical);
