@@ -1,0 +1,37 @@
+-- Saves a request record.
+@HospNum varchar(100),
+@IDNum varchar(100),
+@ControlNum varchar(100),
+@LastName varchar(100),
+@FirstName varchar(100),
+@MiddleName varchar(100),
+@Sex varchar(100),
+@CivilStatus varchar(100),
+@Birthdate varchar(100),
+@Age varchar(100),
+@Street varchar(100),
+@Barangay varchar(100),
+@Town varchar(100),
+@Nationality varchar(100),
+@TelNumber varchar(100),
+@Spouse varchar(100),
+@Father varchar(100),
+@Mother varchar(100),
+@WorkStat varchar(100),
+@SSS varchar(100),
+@CompanyCode varchar(100),
+@RequestNum varchar(100),
+@OPDNum varchar(100),
+@OPDDate varchar(100),
+@TransNum varchar(100),
+@Transdate varchar(100),
+@RequestDoctor varchar(100),
+@ReqStatus varchar(100),
+@RecStatus varchar(100),
+@RefNum varchar(100),
+@ItemCode varchar(100),
+@ItemDesc varchar(100)
+AS
+INSERT INTO QUINSET.tbQuinsetRequestRecord
+    (HospNum, IDNum, ControlNum, LastName, FirstName, MiddleName, Sex, CivilStatus, Birthdate, Age, Street, Barangay, Town, Nationality, TelNumber, Spouse, Father, Mother, WorkStat, SSS, CompanyCode, RequestNum, OPDNum, OPDDate, TransNum, Transdate, RequestDoctor, ReqStatus, RecStatus, RefNum, ItemCode, ItemDesc)
+VALUES (@HospNum, @IDNum, @ControlNum, @LastName, @FirstName, @MiddleName, @Sex, @CivilStatus, @Birthdate, @Age, @Street, @Barangay, @Town, @Nationality, @TelNumber, @Spouse, @Father, @Mother, @WorkStat, @SSS, @CompanyCode, @RequestNum, @OPDNum, @OPDDate, @TransNum, @Transdate, @RequestDoctor, @ReqStatus, @RecStatus, @RefNum, @ItemCode, @ItemDesc);

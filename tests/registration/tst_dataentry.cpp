@@ -1,0 +1,230 @@
+#include "codesearch/PickList.h"
+#include "codesearch/clsCodeSearch.h"
+#include "controls/Form.h"
+#include "controls/MaskedBox.h"
+#include "controls/ScriptHost.h"
+#include "globals/Globals.h"
+#include "registration/frmDataEntry.h"
+#include "support/Fixture.h"
+#include "support/Windows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using platform::Forms;
+using testsupport::Fixture;
+
+namespace {
+
+struct Desk
+{
+    Desk()
+    {
+        Globals::ScriptHost = new platform::ScriptHost;
+        search.setConnection(&fx.recorder());
+        Globals::CodeSearch = &search;
+    }
+    ~Desk()
+    {
+        Forms::unload<frmDataEntry>();
+        testsupport::settle();
+        Globals::CodeSearch = nullptr;
+        delete Globals::ScriptHost;
+        Globals::ScriptHost = nullptr;
+    }
+    Fixture fx;
+    codesearch::clsCodeSearch search;
+};
+
+frmDataEntry &shown()
+{
+    auto &f = Forms::load<frmDataEntry>();
+    f.show();
+    if (!QTest::qWaitForWindowActive(&f))
+        qWarning("data entry not active");
+    return f;
+}
+
+void pick(const QString &code, QPushButton *button)
+{
+    testsupport::inModal<codesearch::PickList>([code](codesearch::PickList &list) {
+        QTest::keyClicks(list.txtSearch, code);
+        QTest::keyClick(list.txtSearch, Qt::Key_Return);
+    });
+    button->click();
+}
+
+} // namespace
+
+class TestDataEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensEmptyWithSaveDisabled();
+    void nameBoxKeys_data();
+    void nameBoxKeys();
+    void placeholderClearedAndEmptiedFirstNameDisablesSave();
+    void blankLastNameHoldsTheFocus();
+    void birthDateGivesAge();
+    void saveSendsEighteenValuesInOrder();
+    void emptyRecordSendsEmptyCodesAndBlankDate();
+};
+
+void TestDataEntry::opensEmptyWithSaveDisabled()
+{
+    Desk d;
+    auto &f = shown();
+    QVERIFY(!f.cmdSave->isEnabled());
+    QCOMPARE(f.optStatus->checkedIndex(), 0);
+    QCOMPARE(f.optSex->checkedIndex(), 0);
+    QVERIFY(f.txtSname->text().isEmpty() && f.txtFname->text().isEmpty() && f.txtAge->text().isEmpty());
+    QCOMPARE(f.mskBirth->Text(), QStringLiteral("  /  /    "));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Data Entry"));
+}
+
+void TestDataEntry::nameBoxKeys_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("capitals") << "txtSname" << "dela cruz-ya" << "DELA CRUZ-YA";
+    QTest::newRow("digits refused") << "txtFname" << "jo3n." << "JON";
+    QTest::newRow("enye refused") << "txtMname" << QStringLiteral("pe\u00f1a") << "PEA";
+    QTest::newRow("street every key") << "txtStreet" << "12 rizal st." << "12 RIZAL ST.";
+}
+
+void TestDataEntry::nameBoxKeys()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Desk d;
+    auto &f = shown();
+    auto *edit = testsupport::control<QLineEdit>(&f, qPrintable(box));
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+}
+
+void TestDataEntry::placeholderClearedAndEmptiedFirstNameDisablesSave()
+{
+    Desk d;
+    auto &f = shown();
+    f.txtFname->setFocus();
+    QTest::keyClicks(f.txtFname, QStringLiteral("-"));
+    QVERIFY(f.txtFname->text().isEmpty());
+    QVERIFY(!f.cmdSave->isEnabled());
+    QTest::keyClicks(f.txtFname, QStringLiteral("ana"));
+    QVERIFY(f.cmdSave->isEnabled());
+    // Erasing the first name again takes the save away: no record without one.
+    f.txtFname->selectAll();
+    QTest::keyClick(f.txtFname, Qt::Key_Backspace);
+    QVERIFY(f.txtFname->text().isEmpty());
+    QVERIFY(!f.cmdSave->isEnabled());
+
+    f.txtMname->setFocus();
+    QTest::keyClick(f.txtMname, Qt::Key_Space);
+    QVERIFY(f.txtMname->text().isEmpty());
+}
+
+void TestDataEntry::blankLastNameHoldsTheFocus()
+{
+    Desk d;
+    auto &f = shown();
+    f.txtSname->setFocus();
+    QTest::keyClick(f.txtSname, Qt::Key_Return);
+    QCOMPARE(d.fx.messageTexts(), QStringList{QStringLiteral("Cannot accept blank entry.")});
+    QCOMPARE(d.fx.messages.first().title, QStringLiteral("Message"));
+    QVERIFY(f.txtSname->hasFocus());
+    // Cancel leaves without the check.
+    QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+    testsupport::settle();
+    QCOMPARE(d.fx.messages.size(), 1);
+    QVERIFY(!Forms::exists<frmDataEntry>());
+}
+
+void TestDataEntry::birthDateGivesAge()
+{
+    Desk d;
+    auto &f = shown();
+    f.mskBirth->setFocus();
+    const QDate birth = QDate::currentDate().addYears(-30).addDays(-3);
+    QTest::keyClicks(f.mskBirth, birth.toString(QStringLiteral("MMddyyyy")));
+    QTest::keyClick(f.mskBirth, Qt::Key_Return);
+    QCOMPARE(f.txtAge->text(), QStringLiteral("30"));
+    QVERIFY(f.txtStreet->hasFocus());
+
+    // An impossible date gives no age; an empty box leaves the age as it was.
+    f.txtAge->setText(QStringLiteral("30"));
+    f.mskBirth->setFocus();
+    f.mskBirth->setText(QStringLiteral("13/45/1990"));
+    f.txtStreet->setFocus();
+    QVERIFY(f.txtAge->text().isEmpty());
+    f.txtAge->setText(QStringLiteral("41"));
+    f.mskBirth->setFocus();
+    f.mskBirth->setText(QString());
+    f.txtStreet->setFocus();
+    QCOMPARE(f.txtAge->text(), QStringLiteral("41"));
+}
+
+void TestDataEntry::saveSendsEighteenValuesInOrder()
+{
+    Desk d;
+    auto &f = shown();
+    f.txtSname->setText(QStringLiteral("O'BRIEN "));
+    f.txtFname->setText(QStringLiteral("MARY"));
+    f.txtMname->setText(QStringLiteral("REYES"));
+    f.cboSuffix->setCurrentText(QStringLiteral("JR."));
+    (*f.optStatus)[3]->setChecked(true);
+    (*f.optSex)[1]->setChecked(true);
+    f.mskBirth->setText(QStringLiteral("03151990"));
+    f.txtAge->setText(QStringLiteral("34"));
+    f.txtStreet->setText(QStringLiteral("12 RIZAL"));
+    f.txtBarangay->setText(QStringLiteral("BGY 5"));
+    pick(QStringLiteral("1008"), f.cmdTown);
+    QCOMPARE(f.txtTown->text(), QStringLiteral("SAMPALOC, METRO VELMORA"));
+    pick(QStringLiteral("02"), f.cmdNation);
+    QCOMPARE(f.txtNation->text(), QStringLiteral("CHINESE"));
+    pick(QStringLiteral("C002"), f.cmdCompany);
+    QCOMPARE(f.txtCompany->text(), QStringLiteral("TORVEL ELECTRONICS PHILIPPINES"));
+    f.txtTelNo->setText(QStringLiteral("555"));
+    f.txtSpouse->setText(QStringLiteral("S"));
+    f.txtFather->setText(QStringLiteral("F"));
+    f.txtMother->setText(QStringLiteral("M"));
+    f.txtWork->setText(QStringLiteral("CLERK"));
+    f.txtSSS->setText(QStringLiteral("SSS1"));
+    d.fx.clearStatements();
+    f.cmdSave->click();
+    QCOMPARE(d.fx.statements(),
+             QStringList{QStringLiteral("QUINSET..spQns_NewRecord ('O''BRIEN','MARY','REYES','C002','12 RIZAL',"
+                                        "'BGY 5','1008','F','03/15/1990','4','CLERK','34','555','SSS1','02','S',"
+                                        "'F','M')")});
+    QCOMPARE(d.fx.messageTexts(), QStringList{QStringLiteral("Record successfully saved.")});
+    QCOMPARE(d.fx.messages.first().icon, 0);
+    auto row = d.fx.query(QStringLiteral("SELECT * FROM QUINSET.tbQuinsetPatient WHERE LastName = 'O''BRIEN'"));
+    QVERIFY(!row.eof());
+    QCOMPARE(row.text("Birthdate"), QStringLiteral("1990-03-15"));
+    QCOMPARE(row.text("CivilStatus"), QStringLiteral("4"));
+    testsupport::settle();
+    QVERIFY(!Forms::exists<frmDataEntry>());
+}
+
+void TestDataEntry::emptyRecordSendsEmptyCodesAndBlankDate()
+{
+    Desk d;
+    auto &f = shown();
+    f.txtSname->setText(QStringLiteral("UY"));
+    f.txtFname->setText(QStringLiteral("ANA"));
+    QCOMPARE(f.saveStatement(), QStringLiteral("QUINSET..spQns_NewRecord ('UY','ANA','','','','','','M','  /  /    ',"
+                                               "'1','','','','','','','','')"));
+    f.cmdSave->click();
+    auto row = d.fx.query(QStringLiteral("SELECT Birthdate, Age FROM QUINSET.tbQuinsetPatient WHERE LastName = 'UY'"));
+    QVERIFY(!row.eof());
+    QVERIFY(row.isNull("Birthdate"));
+    QVERIFY(row.isNull("Age"));
+}
+
+VELMORA_TEST_MAIN(TestDataEntry)
+#include "tst_dataentry.moc"
