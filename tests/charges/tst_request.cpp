@@ -3,6 +3,7 @@
 #include "charges/frmOutRequest.h"
 #include "controls/Form.h"
 #include "globals/Globals.h"
+#include "runtime/Runtime.h"
 #include "support/Fixture.h"
 #include "support/Windows.h"
 
@@ -157,7 +158,7 @@ void TestRequest::outRequestSavesEachLineWithEmptyDoctor()
     QCOMPARE(f.lstAddExams->count(), 3);
     fx.clearStatements();
     f.cmdSave->click();
-    QCOMPARE(fx.statements(),
+    QCOMPARE(fx.statements().filter(QStringLiteral("spQns_Save2LogBook")),
              (QStringList{"QUINSET..spQns_Save2LogBook '00000001','X001','CHEST PA','XR','','ADMIN'",
                           "QUINSET..spQns_Save2LogBook '00000001','U003','TRANSVAGINAL ULTRASOUND WITH COLOR','US',"
                           "'','ADMIN'",

@@ -46,7 +46,6 @@ class TestKvn : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clientsheet::resetGlobals(QString()); }
     void cleanup() { Forms::unloadAll(); }
     void untouchedEntrySendsDesignCodes();
     void choicesAndBoxesGoToTheirPlaces();
@@ -60,7 +59,7 @@ private slots:
 
 void TestKvn::untouchedEntrySendsDesignCodes()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = newEntry();
     QVERIFY(!sheet.findChild<QPushButton *>(QStringLiteral("cmdNext")));
     f.clearStatements();
@@ -84,7 +83,7 @@ void TestKvn::untouchedEntrySendsDesignCodes()
 
 void TestKvn::choicesAndBoxesGoToTheirPlaces()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     Globals::ClientCompanyCode = QStringLiteral("M9");
     auto &sheet = newEntry();
     sheet.txtSname->setText(QStringLiteral("O'NEIL"));
@@ -118,7 +117,7 @@ void TestKvn::choicesAndBoxesGoToTheirPlaces()
 
 void TestKvn::savedResultKeepsColourAndDental()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = newEntry();
     sheet.optColor->setChecked(1);
     sheet.optDent->setChecked(1);
@@ -148,7 +147,7 @@ void TestKvn::savedResultKeepsColourAndDental()
 
 void TestKvn::entrySaveIsFoundUnderTheRequestsAccount()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     // Entered from the request list: no account code of its own.
     auto &sheet = newEntry(QStringLiteral("0000000002B"));
     sheet.cmdSave->click();
@@ -159,7 +158,7 @@ void TestKvn::entrySaveIsFoundUnderTheRequestsAccount()
 
 void TestKvn::xrayFindingOptionClearsTheBox()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = newEntry();
     sheet.txtXrayFind->setText(QStringLiteral("OPACITY"));
     sheet.optXrayFind->operator[](1)->click();
@@ -171,7 +170,7 @@ void TestKvn::xrayFindingOptionClearsTheBox()
 
 void TestKvn::capitalsOnlyInMarksDiseasesAndRemarks()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = newEntry();
     sheet.show();
     QTest::keyClicks(sheet.txtMarks, QStringLiteral("mole"));
@@ -188,7 +187,7 @@ void TestKvn::capitalsOnlyInMarksDiseasesAndRemarks()
 
 void TestKvn::emptyIdNumberIsRefused()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = newEntry(QString());
     f.clearStatements();
     sheet.cmdSave->click();
@@ -199,7 +198,7 @@ void TestKvn::emptyIdNumberIsRefused()
 
 void TestKvn::printedFormShowsTheSavedExamination()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = newEntry();
     sheet.txtMarks->setText(QStringLiteral("MOLE ON LEFT CHEEK"));
     sheet.optColor->setChecked(1);

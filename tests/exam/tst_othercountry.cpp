@@ -47,7 +47,6 @@ class TestOtherCountry : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clientsheet::resetGlobals(QString()); }
     void saveSendsTheValuesInOrderAndReadsThemBack();
     void noSavedResultEmptiesTheValuesButKeepsTheNames();
     void failedSaveSaysSoAndAnswersFalse();
@@ -61,7 +60,7 @@ private slots:
 
 void TestOtherCountry::saveSendsTheValuesInOrderAndReadsThemBack()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     clsOtherCountry record;
     fillRecord(record);
     record.setValue(QStringLiteral("LastName"), QStringLiteral("NOT SENT"));
@@ -90,7 +89,7 @@ void TestOtherCountry::saveSendsTheValuesInOrderAndReadsThemBack()
 
 void TestOtherCountry::noSavedResultEmptiesTheValuesButKeepsTheNames()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     clsOtherCountry record;
     fillRecord(record);
     record.setValue(QStringLiteral("LastName"), QStringLiteral("KEPT"));
@@ -105,7 +104,7 @@ void TestOtherCountry::noSavedResultEmptiesTheValuesButKeepsTheNames()
 
 void TestOtherCountry::failedSaveSaysSoAndAnswersFalse()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     f.query(QStringLiteral("DROP TABLE QUINSET.tbQuinsetOtherCountryResult"));
     clsOtherCountry record;
     fillRecord(record);
@@ -131,7 +130,7 @@ void TestOtherCountry::failedSaveSaysSoAndAnswersFalse()
 
 void TestOtherCountry::newEntryStoresTheDesignCodes()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = Forms::load<frmPEOtherCountry>();
     QCOMPARE(sheet.dtExamDate->Value().date(), QDate::currentDate());
     clientsheet::handOver(sheet);
@@ -159,7 +158,7 @@ void TestOtherCountry::newEntryStoresTheDesignCodes()
 
 void TestOtherCountry::sheetRoundTripShowsEverySavedValue()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = Forms::load<frmPEOtherCountry>();
     clientsheet::handOver(sheet);
     auto &entry = Forms::load<frmExamOtherCountry>();
@@ -232,7 +231,7 @@ void TestOtherCountry::storedMarksLoad()
 {
     QFETCH(QString, stored);
     QFETCH(int, state);
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     clsOtherCountry record;
     fillRecord(record);
     record.setValue(QStringLiteral("PE1"), stored);
@@ -254,7 +253,7 @@ void TestOtherCountry::storedMarksLoad()
 
 void TestOtherCountry::closingClearsTheKey()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     clsOtherCountry record;
     fillRecord(record);
     QVERIFY(record.Save_Data());
@@ -272,7 +271,7 @@ void TestOtherCountry::closingClearsTheKey()
 
 void TestOtherCountry::printedFormShowsTheSavedExamination()
 {
-    Fixture f;
+    clientsheet::ClientFixture f{QString()};
     auto &sheet = Forms::load<frmPEOtherCountry>();
     clientsheet::handOver(sheet);
     sheet.txtHt->setText(QStringLiteral("171"));

@@ -62,7 +62,6 @@ class TestSelvan : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clientsheet::resetGlobals(QStringLiteral("SELV")); }
     void cleanup() { Forms::unloadAll(); }
     void untouchedEntrySendsDesignCodes();
     void choicesAndTextsGoToTheirPlaces();
@@ -74,7 +73,7 @@ private slots:
 
 void TestSelvan::untouchedEntrySendsDesignCodes()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     // Sent exactly as the menu command left it, blanks included.
     Globals::ClientCompanyCode = QStringLiteral(" SELV ");
     auto &sheet = Forms::load<frmPESelvan>();
@@ -111,7 +110,7 @@ void TestSelvan::untouchedEntrySendsDesignCodes()
 
 void TestSelvan::choicesAndTextsGoToTheirPlaces()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     auto &sheet = Forms::load<frmPESelvan>();
     clientsheet::handOver(sheet);
     sheet.txtSname->setText(QStringLiteral("O'NEIL"));
@@ -147,7 +146,7 @@ void TestSelvan::choicesAndTextsGoToTheirPlaces()
 
 void TestSelvan::savedResultComesBackIntoEveryControl()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     auto &sheet = Forms::load<frmPESelvan>();
     clientsheet::handOver(sheet);
     auto &entry = Forms::load<frmExamSelvan>();
@@ -203,7 +202,7 @@ void TestSelvan::savedResultComesBackIntoEveryControl()
 
 void TestSelvan::aNewEntryNeverShowsThePreviousPatient()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     auto &sheet = Forms::load<frmPESelvan>();
     clientsheet::handOver(sheet);
     sheet.txtHt->setText(QStringLiteral("170"));
@@ -229,7 +228,7 @@ void TestSelvan::aNewEntryNeverShowsThePreviousPatient()
 
 void TestSelvan::saveRefusedBeforeResultEntry()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     auto &sheet = Forms::load<frmPESelvan>();
     clientsheet::handOver(sheet);
     f.clearStatements();
@@ -242,7 +241,7 @@ void TestSelvan::saveRefusedBeforeResultEntry()
 
 void TestSelvan::printsFrontThenBackPage()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     auto &sheet = Forms::load<frmPESelvan>();
     clientsheet::handOver(sheet);
     sheet.optHead->setChecked(1);

@@ -25,7 +25,6 @@ class TestSelvanHistory : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clientsheet::resetGlobals(QStringLiteral("SELV")); }
     void cleanup() { Forms::unloadAll(); }
     void newHistorySendsNoEverywhere();
     void savedAnswersComeBackFromTheSheet();
@@ -34,7 +33,7 @@ private slots:
 
 void TestSelvanHistory::newHistorySendsNoEverywhere()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     auto &sheet = Forms::load<frmPESelvan>();
     clientsheet::handOver(sheet);
     sheet.txtSname->setText(QStringLiteral("O'NEIL"));
@@ -57,7 +56,7 @@ void TestSelvanHistory::newHistorySendsNoEverywhere()
 
 void TestSelvanHistory::savedAnswersComeBackFromTheSheet()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     auto &sheet = Forms::load<frmPESelvan>();
     clientsheet::handOver(sheet);
     testsupport::inModal<frmMedHistSelvan>([](frmMedHistSelvan &d) {
@@ -83,7 +82,7 @@ void TestSelvanHistory::savedAnswersComeBackFromTheSheet()
 
 void TestSelvanHistory::cancelKeepsTheStoredHistory()
 {
-    Fixture f;
+    clientsheet::ClientFixture f(QStringLiteral("SELV"));
     auto &sheet = Forms::load<frmPESelvan>();
     clientsheet::handOver(sheet);
     testsupport::inModal<frmMedHistSelvan>([](frmMedHistSelvan &d) {
