@@ -50,4 +50,20 @@ public:
     explicit ClientFixture(const QString &clientCode) { Globals::ClientCompanyCode = clientCode; }
 };
 
+// A one-statement save's values split back out of its text: the values
+// between "'" and "','", the last one (the date) after "', '".
+inline QStringList sentValues(const QString &procedure, const QString &statement)
+{
+    const QString head = procedure + QStringLiteral(" '");
+    if (!statement.startsWith(head) || !statement.endsWith(QLatin1Char('\'')))
+        return {};
+    const QString body = statement.mid(head.size(), statement.size() - head.size() - 1);
+    const int dateAt = int(body.lastIndexOf(QStringLiteral("', '")));
+    QStringList values = body.left(dateAt).split(QStringLiteral("','"));
+    values << body.mid(dateAt + 4);
+    for (QString &v : values)
+        v.replace(QStringLiteral("''"), QStringLiteral("'"));
+    return values;
+}
+
 } // namespace clientsheet

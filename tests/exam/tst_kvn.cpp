@@ -16,19 +16,9 @@ using testsupport::Fixture;
 
 namespace {
 
-// The Torvel save's values split back out of its statement text.
 QStringList sentValues(const QString &statement)
 {
-    const QString head = QStringLiteral("QUINSET..spQns_SavePETorvel '");
-    if (!statement.startsWith(head) || !statement.endsWith(QLatin1Char('\'')))
-        return {};
-    const QString body = statement.mid(head.size(), statement.size() - head.size() - 1);
-    const int dateAt = int(body.lastIndexOf(QStringLiteral("', '")));
-    QStringList values = body.left(dateAt).split(QStringLiteral("','"));
-    values << body.mid(dateAt + 4);
-    for (QString &v : values)
-        v.replace(QStringLiteral("''"), QStringLiteral("'"));
-    return values;
+    return clientsheet::sentValues(QStringLiteral("QUINSET..spQns_SavePETorvel"), statement);
 }
 
 frmPETorvelDoctors &newEntry(const QString &idNum = QStringLiteral("0000000001B"))

@@ -17,19 +17,9 @@ using testsupport::Fixture;
 
 namespace {
 
-// The Selvan save's values split back out of its statement text.
 QStringList sentValues(const QString &statement)
 {
-    const QString head = QStringLiteral("QUINSET..spQns_SavePESelvan '");
-    if (!statement.startsWith(head) || !statement.endsWith(QLatin1Char('\'')))
-        return {};
-    QString body = statement.mid(head.size(), statement.size() - head.size() - 1);
-    const int dateAt = int(body.lastIndexOf(QStringLiteral("', '")));
-    QStringList values = body.left(dateAt).split(QStringLiteral("','"));
-    values << body.mid(dateAt + 4);
-    for (QString &v : values)
-        v.replace(QStringLiteral("''"), QStringLiteral("'"));
-    return values;
+    return clientsheet::sentValues(QStringLiteral("QUINSET..spQns_SavePESelvan"), statement);
 }
 
 // Every data box of a window gets a distinct text that fits its length;
