@@ -1,4 +1,5 @@
 #include "controls/Form.h"
+#include "exam/general/frmPhysicalExamination.h"
 #include "globals/Globals.h"
 #include "search/LinkLabel.h"
 #include "search/frmSearchResult.h"
@@ -294,6 +295,9 @@ void TestFrmSearchResult::savedResultOpensOnlyInItsModes()
         Globals::SearchModeKey = mode;
         f.grdResults->setTextMatrix(1, 1, QStringLiteral("0000000001B"));
         fx.clearStatements();
+        // The general sheet opens in its mode; closing it lists the results again.
+        testsupport::inModalIfShown<frmPhysicalExamination>(
+            [](frmPhysicalExamination &sheet) { QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton); });
         emit f.grdResults->DblClick();
     });
     if (relist.isEmpty())
