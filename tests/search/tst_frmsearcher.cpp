@@ -1,4 +1,5 @@
 #include "controls/Form.h"
+#include "exam/general/frmPhysicalExamination.h"
 #include "db/Error.h"
 #include "login/clsCurrentUser.h"
 #include "globals/Globals.h"
@@ -21,6 +22,9 @@ const QString companyList = QStringLiteral(
 void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &action)
 {
     Globals::SearchModeKey = mode;
+    // A pending request that opens by itself shows the general sheet: close it unsaved.
+    testsupport::inModalIfShown<frmPhysicalExamination>(
+        [](frmPhysicalExamination &sheet) { QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton); });
     testsupport::inModal<frmSearcher>([&](frmSearcher &window) {
         action(window);
         window.close();
