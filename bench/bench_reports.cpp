@@ -4,13 +4,12 @@
 // show its first page. Only reads: the folder is left as it was found.
 //     VELMORA_BENCH_DATA=<folder> [VELMORA_BENCH_KEEP=<folder for the PDFs>] bench_reports
 #include "db/Error.h"
-#include "generator/PatientGenerator.h"
 #include "reportengine/Application.h"
 #include "reportengine/PageLayout.h"
 #include "reportengine/Report.h"
 #include "reportengine/ReportError.h"
 #include "reportengine/ReportMarkup.h"
-#include "server/EmbeddedServer.h"
+#include "support/BenchSupport.h"
 
 #include <QDate>
 #include <QDir>
@@ -29,13 +28,11 @@
 
 namespace {
 
-constexpr qint64 targetPatients = 1000000;
-
 struct Bench
 {
     QString folder;
     QString reportFile;
-    std::unique_ptr<server::EmbeddedServer> server;
+    std::shared_ptr<server::EmbeddedServer> server;
     QDate lastDay;
     QTemporaryDir output;
 };
@@ -183,27 +180,16 @@ public:
 void prepare()
 {
     Bench &b = bench();
-    const char *folder = std::getenv("VELMORA_BENCH_DATA");
-    b.folder = QDir(QString::fromLocal8Bit(folder ? folder : "bench-data")).absolutePath();
+    b.folder = benchsupport::dataFolder();
     b.reportFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("DailyVelmoraRegistration.rpt"));
     if (!QFileInfo::exists(b.reportFile))
         throw db::Error(QStringLiteral("No report file %1").arg(b.reportFile));
-    b.server = std::make_unique<server::EmbeddedServer>(b.folder);
+    b.server = benchsupport::openPatients(b.folder);
     const qint64 patients = b.server->query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbMaster")).field(0).toLongLong();
-    if (patients < targetPatients) {
-        b.server.reset();
-        std::printf("Making %lld patients in %s ...\n", static_cast<long long>(targetPatients - patients), qPrintable(b.folder));
-        std::fflush(stdout);
-        tools::GeneratorOptions options;
-        options.folder = b.folder;
-        options.patients = targetPatients - patients;
-        tools::populate(options);
-        b.server = std::make_unique<server::EmbeddedServer>(b.folder);
-    }
     // The last day with visits of the generated years, so a month is a full one.
     const QString last = b.server->query(QStringLiteral("SELECT max(AdmDate) FROM Patient_Data.tbOutpatient")).field(0).toString();
     b.lastDay = QDate::fromString(last.left(10), Qt::ISODate).addDays(-1);
-    std::printf("%s: %lld patients; census up to %s\n", qPrintable(b.folder), static_cast<long long>(qMax(patients, targetPatients)),
+    std::printf("%s: %lld patients; census up to %s\n", qPrintable(b.folder), static_cast<long long>(patients),
                 qPrintable(b.lastDay.toString(Qt::ISODate)));
 }
 

@@ -7,26 +7,19 @@
 #include "controls/Form.h"
 #include "controls/MsgBox.h"
 #include "db/Error.h"
-#include "generator/PatientGenerator.h"
 #include "globals/Globals.h"
 #include "login/clsCurrentUser.h"
 #include "search/frmSearcher.h"
-#include "server/EmbeddedServer.h"
 #include "server/ProcedureFile.h"
-#include "server/Sqlite.h"
+#include "support/BenchSupport.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-constexpr qint64 targetPatients = 1000000;
 
 const QStringList lastNamePrefixes = {"SANTOS", "DELA", "PEÑ", "MA", "O'B", "GARCIA", "VILLANUEVA", "TAN", "QUI", "LUNA"};
 
@@ -96,20 +89,8 @@ void Direct(benchmark::State &state, const QString &procedure, const QStringList
 void prepare()
 {
     Bench &b = bench();
-    const char *env = std::getenv("VELMORA_BENCH_DATA");
-    const QString folder = QDir(QString::fromLocal8Bit(env ? env : "bench-data")).absolutePath();
-    b.server = std::make_shared<server::EmbeddedServer>(folder);
-    const qint64 patients = b.server->query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbMaster")).field(0).toLongLong();
-    if (patients < targetPatients) {
-        b.server.reset();
-        std::printf("Making %lld patients in %s ...\n", static_cast<long long>(targetPatients - patients), qPrintable(folder));
-        std::fflush(stdout);
-        tools::GeneratorOptions options;
-        options.folder = folder;
-        options.patients = targetPatients - patients;
-        tools::populate(options);
-        b.server = std::make_shared<server::EmbeddedServer>(folder);
-    }
+    const QString folder = benchsupport::dataFolder();
+    b.server = benchsupport::openPatients(folder);
     // A pending request for every third visit, each with a control number of its own.
     if (b.server->query(QStringLiteral("SELECT count(*) FROM QUINSET.tbQuinsetRequest")).field(0).toLongLong() < 100000) {
         std::printf("Adding requests ...\n");
@@ -128,8 +109,7 @@ void prepare()
         b.hospNums << sample.rows().at(r).at(0).toString();
         b.controlNums << sample.rows().at(r).at(1).toString();
     }
-    b.direct = sqlite::Database(server::EmbeddedServer::databaseFile(folder), false);
-    b.direct.exec(QStringLiteral("PRAGMA cache_size=-131072"));
+    b.direct = benchsupport::openDirect(folder);
 
     Globals::CurrentUser = new login::clsCurrentUser;
     Globals::CurrentUser->adopt(b.server, QStringLiteral("BENCH"), QStringLiteral("BENCH"));
@@ -151,7 +131,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     try {
         prepare();
     } catch (const platform::Error &e) {
@@ -163,18 +142,23 @@ int main(int argc, char **argv)
     const QString request = QStringLiteral("SearchRequest");
     const QStringList patientFixed = {"0", "", "", "-", "-", "O", "0"};
     const QStringList requestFixed = {"1", "-", "", "-", "", ""};
-    auto add = [](const char *name, auto function) {
-        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    const std::vector<benchsupport::Case> cases = {
+        {"LastName_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtLastName, lastNamePrefixes); }},
+        {"LastName_Direct", [&](benchmark::State &s) { Direct(s, "spQns_SearchPatient_New", patientFixed, 1, lastNamePrefixes); }},
+        {"HospNum_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtHospNo, b.hospNums); }},
+        {"HospNum_Direct",
+         [&](benchmark::State &s) { Direct(s, "spQns_SearchPatient_New", {"0", "-", "", "", "-", "O", "0"}, 3, b.hospNums); }},
+        {"ControlNum_Searcher",
+         [&](benchmark::State &s) { Searcher(s, request, "1", &frmSearcher::txtControlNo, b.controlNums); }},
+        {"ControlNum_Direct",
+         [&](benchmark::State &s) { Direct(s, "spQns_SearchRequestForResult", requestFixed, 4, b.controlNums); }},
     };
-    add("LastName_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtLastName, lastNamePrefixes); });
-    add("LastName_Direct", [&](benchmark::State &s) { Direct(s, "spQns_SearchPatient_New", patientFixed, 1, lastNamePrefixes); });
-    add("HospNum_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtHospNo, b.hospNums); });
-    add("HospNum_Direct", [&](benchmark::State &s) {
-        Direct(s, "spQns_SearchPatient_New", {"0", "-", "", "", "-", "O", "0"}, 3, b.hospNums);
-    });
-    add("ControlNum_Searcher", [&](benchmark::State &s) { Searcher(s, request, "1", &frmSearcher::txtControlNo, b.controlNums); });
-    add("ControlNum_Direct", [&](benchmark::State &s) { Direct(s, "spQns_SearchRequestForResult", requestFixed, 4, b.controlNums); });
-    benchmark::RunSpecifiedBenchmarks();
+    const std::vector<benchsupport::Comparison> comparisons = {
+        {"last-name prefix, window/SQL", "LastName_Searcher", "LastName_Direct", 0, 0},
+        {"hospital number, window/SQL", "HospNum_Searcher", "HospNum_Direct", 0, 0},
+        {"control number, window/SQL", "ControlNum_Searcher", "ControlNum_Direct", 0, 0},
+    };
+    const int status = benchsupport::run(argc, argv, cases, comparisons);
     platform::Forms::unloadAll();
-    return 0;
+    return status;
 }

@@ -3,6 +3,7 @@
 #include "db/Error.h"
 #include "server/EngineFunctions.h"
 #include "server/SchemaRunner.h"
+#include "server/SqlTokenizer.h"
 #include "server/StatementParser.h"
 #include "server/ValueConversion.h"
 
@@ -76,6 +77,25 @@ QVector<int> parameterPositions(sqlite3_stmt *stmt, const QList<Parameter> &para
     return positions;
 }
 
+// Binds the call's values to a kept statement's parameters.
+template <typename Shown>
+void bindValues(const Procedure::Kept &kept, const QVector<QVariant> &values, const Shown &shownName)
+{
+    sqlite3_clear_bindings(kept.stmt);
+    for (int i = 0; i < kept.bindings.size(); ++i) {
+        if (kept.bindings.at(i) < 0)
+            throw db::Error(QStringLiteral("Procedure '%1' uses the undeclared parameter %2.")
+                                .arg(shownName(), QString::fromUtf8(sqlite3_bind_parameter_name(kept.stmt, i + 1))));
+        const QVariant &value = values.at(kept.bindings.at(i));
+        if (value.isNull()) {
+            sqlite3_bind_null(kept.stmt, i + 1);
+        } else {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(kept.stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
 } // namespace
 
 QString EmbeddedServer::databaseFile(const QString &folder)
@@ -139,9 +159,10 @@ db::Recordset EmbeddedServer::execute(const QString &text)
 {
     const WaitEnds waited(m_transactions);
     m_transactions.checkOpen();
-    if (isPlainStatement(text))
+    const TokenList tokens(text);
+    if (isPlainStatement(tokens))
         return runPlain(text);
-    if (const auto call = parseProcedureCall(text))
+    if (const auto call = parseProcedureCall(tokens))
         return runProcedure(call->database, call->procedure, call->arguments, call->nullArguments);
     throw db::Error(QStringLiteral("The server could not understand the statement: %1").arg(statementForMessage(text)));
 }
@@ -199,15 +220,40 @@ void EmbeddedServer::prepareNext(Procedure &procedure, const QString &shown)
     kept.stmt = stmt;
     kept.bindings = parameterPositions(stmt, procedure.parameters);
     kept.columns = columnNames(stmt);
+    kept.kinds = columnKinds(stmt);
     kept.readOnly = sqlite3_stmt_readonly(stmt);
     procedure.statements << kept;
+}
+
+Procedure *EmbeddedServer::chosenBranch(Procedure &procedure, const QVector<QVariant> &values)
+{
+    const auto shown = [&] { return procedure.database + QStringLiteral("..") + procedure.name; };
+    Procedure::Kept &test = procedure.test;
+    if (!test.stmt) {
+        const QByteArray sql = "SELECT CASE WHEN (" + procedure.condition.toUtf8() + ") THEN 1 ELSE 0 END";
+        if (sqlite3_prepare_v3(m_db.handle(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &test.stmt, nullptr)
+            != SQLITE_OK)
+            throw engineError(m_db.handle(), QStringLiteral("Procedure '%1'").arg(shown()));
+        test.bindings = parameterPositions(test.stmt, procedure.parameters);
+    }
+    bindValues(test, values, shown);
+    const int rc = sqlite3_step(test.stmt);
+    const bool holds = rc == SQLITE_ROW && sqlite3_column_int(test.stmt, 0) == 1;
+    if (rc != SQLITE_ROW) {
+        const db::Error error = engineError(m_db.handle(), QStringLiteral("Procedure '%1'").arg(shown()));
+        sqlite3_reset(test.stmt);
+        throw error;
+    }
+    sqlite3_reset(test.stmt);
+    return holds ? procedure.whenTrue.get() : procedure.whenFalse.get();
 }
 
 db::Recordset EmbeddedServer::runProcedure(const QString &database, const QString &name,
                                            const QStringList &arguments, const QList<bool> &nulls)
 {
     const QString canonical = database.isEmpty() ? QStringLiteral("QUINSET") : canonicalDatabase(database);
-    const QString shown = (database.isEmpty() ? QString() : database + QStringLiteral("..")) + name;
+    // The name as the messages show it; made only for a message.
+    const auto shownName = [&] { return (database.isEmpty() ? QString() : database + QStringLiteral("..")) + name; };
     Procedure *procedure = canonical.isEmpty() ? nullptr : m_procedures.find(canonical, name);
     // A procedure whose columns depend on its first argument (a result kind,
     // a list code) may be kept as one file per value, <name>_<value>.sql.
@@ -216,8 +262,8 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
     if (!procedure) {
         // A bare table or view name reads the whole table (of a database the server holds).
         if (arguments.isEmpty() && (database.isEmpty() || !canonical.isEmpty()))
-            return readTable(database.isEmpty() ? QString() : canonical, name, shown);
-        throw db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(shown));
+            return readTable(database.isEmpty() ? QString() : canonical, name, shownName());
+        throw db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(shownName()));
     }
     if (procedure->native)
         return procedure->native(*this, arguments);
@@ -225,7 +271,7 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
     const int given = int(arguments.size());
     if (given > procedure->inputCount() || given < procedure->requiredCount()) {
         throw db::Error(QStringLiteral("Procedure '%1' expects %2 argument(s) but was given %3.")
-                            .arg(shown)
+                            .arg(shownName())
                             .arg(procedure->requiredCount() == procedure->inputCount()
                                      ? QString::number(procedure->inputCount())
                                      : QStringLiteral("%1 to %2").arg(procedure->requiredCount()).arg(procedure->inputCount()))
@@ -247,12 +293,16 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
         ++next;
         if (p.width >= 0 && value.toString().size() > p.width) {
             throw db::Error(QStringLiteral("Procedure '%1': the value for @%2 is %3 characters long; at most %4 fit.")
-                                .arg(shown, p.name)
+                                .arg(shownName(), p.name)
                                 .arg(value.toString().size())
                                 .arg(p.width));
         }
         values << value;
     }
+
+    // A procedure that chooses runs one branch, as its condition answers.
+    while (procedure->chooses())
+        procedure = chosenBranch(*procedure, values);
 
     // Whether it writes comes from the engine: every statement that can be
     // prepared before the first run is; one that needs an earlier statement
@@ -260,7 +310,7 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
     if (procedure->statements.isEmpty() && !procedure->allPrepared) {
         try {
             while (!procedure->allPrepared)
-                prepareNext(*procedure, shown);
+                prepareNext(*procedure, shownName());
         } catch (const db::Error &) {
             if (procedure->statements.isEmpty())
                 throw;
@@ -276,25 +326,13 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
             if (index >= procedure->statements.size()) {
                 if (procedure->allPrepared)
                     break;
-                prepareNext(*procedure, shown);
+                prepareNext(*procedure, shownName());
                 if (index >= procedure->statements.size())
                     break;
             }
             const Procedure::Kept &kept = procedure->statements.at(index);
-            sqlite3_clear_bindings(kept.stmt);
-            for (int i = 0; i < kept.bindings.size(); ++i) {
-                if (kept.bindings.at(i) < 0)
-                    throw db::Error(QStringLiteral("Procedure '%1' uses the undeclared parameter %2.")
-                                        .arg(shown, QString::fromUtf8(sqlite3_bind_parameter_name(kept.stmt, i + 1))));
-                const QVariant &value = values.at(kept.bindings.at(i));
-                if (value.isNull()) {
-                    sqlite3_bind_null(kept.stmt, i + 1);
-                } else {
-                    const QByteArray text = value.toString().toUtf8();
-                    sqlite3_bind_text(kept.stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-                }
-            }
-            auto rows = readRows(m_db.handle(), kept.stmt, &kept.columns);
+            bindValues(kept, values, shownName);
+            auto rows = readRows(m_db.handle(), kept.stmt, &kept.columns, &kept.kinds);
             sqlite3_reset(kept.stmt);
             if (rows)
                 result = rows;

@@ -69,6 +69,8 @@ private:
                                const QList<bool> &nulls);
     db::Recordset readTable(const QString &database, const QString &name, const QString &shown);
     void prepareNext(Procedure &procedure, const QString &shown);
+    // The branch a choosing procedure runs for these values.
+    Procedure *chosenBranch(Procedure &procedure, const QVector<QVariant> &values);
     static int busyWait(void *self, int count);
 
     QString m_folder;

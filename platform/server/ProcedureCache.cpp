@@ -44,6 +44,16 @@ void ProcedureCache::registerNative(const QString &database, const QString &name
 
 Procedure *ProcedureCache::find(const QString &database, const QString &name)
 {
+    if (Procedure *known = m_asWritten.value({database, name}))
+        return known;
+    Procedure *found = findByKey(database, name);
+    if (found)
+        m_asWritten.insert({database, name}, found);
+    return found;
+}
+
+Procedure *ProcedureCache::findByKey(const QString &database, const QString &name)
+{
     const QString k = key(database, name);
     if (auto found = m_procedures.value(k))
         return found.get();
@@ -64,7 +74,7 @@ Procedure *ProcedureCache::find(const QString &database, const QString &name)
         if (!source.open(QIODevice::ReadOnly))
             throw db::Error(QStringLiteral("Cannot read %1").arg(source.fileName()));
         auto procedure = parseProcedureFile(database, file.chopped(4), QString::fromUtf8(source.readAll()));
-        procedure->body = rewriteStatement(procedure->body, m_names, database);
+        prepareBodies(*procedure, [&](const QString &body) { return rewriteStatement(body, m_names, database); });
         m_procedures.insert(k, procedure);
         return procedure.get();
     }

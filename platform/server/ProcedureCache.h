@@ -21,11 +21,20 @@ public:
     // The procedure of a database (canonical name), matched without regard
     // to case; nullptr when there is none.
     Procedure *find(const QString &database, const QString &name);
-    void clear() { m_procedures.clear(); }
+    void clear()
+    {
+        m_asWritten.clear();
+        m_procedures.clear();
+    }
 
 private:
+    Procedure *findByKey(const QString &database, const QString &name);
+
     const NameMap &m_names;
     QHash<QString, std::shared_ptr<Procedure>> m_procedures;
+    // The names as the calls write them, found before: a call looks up its
+    // procedure without lowering its names again.
+    QHash<std::pair<QString, QString>, Procedure *> m_asWritten;
 };
 
 } // namespace server

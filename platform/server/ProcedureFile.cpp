@@ -11,6 +11,7 @@ Procedure::~Procedure()
 {
     for (const Kept &kept : statements)
         sqlite3_finalize(kept.stmt);
+    sqlite3_finalize(test.stmt);
 }
 
 int Procedure::inputCount() const
@@ -52,7 +53,65 @@ qsizetype headerEnd(const TokenList &t)
     return -1;
 }
 
+bool startsStatement(const TokenList &t, qsizetype i)
+{
+    for (const char16_t *word : {u"SELECT", u"INSERT", u"UPDATE", u"DELETE", u"WITH", u"REPLACE"}) {
+        if (t.isWord(i, word))
+            return true;
+    }
+    return false;
+}
+
+// The first significant token from "from" on, outside parentheses and
+// CASE ... END, for which found holds; -1 when there is none.
+template <typename Found>
+qsizetype atTopLevel(const TokenList &t, qsizetype from, Found found)
+{
+    int depth = 0;
+    for (qsizetype i = t.next(from); i >= 0; i = t.next(i + 1)) {
+        if (depth == 0 && found(i))
+            return i;
+        if (t.isSymbol(i, QLatin1Char('(')) || t.isWord(i, u"CASE"))
+            ++depth;
+        else if ((t.isSymbol(i, QLatin1Char(')')) || t.isWord(i, u"END")) && depth > 0)
+            --depth;
+    }
+    return -1;
+}
+
+std::shared_ptr<Procedure> branchOf(const Procedure &procedure, const QString &body)
+{
+    auto branch = std::make_shared<Procedure>();
+    branch->database = procedure.database;
+    branch->name = procedure.name;
+    branch->parameters = procedure.parameters;
+    branch->body = body;
+    return branch;
+}
+
 } // namespace
+
+void prepareBodies(Procedure &procedure, const std::function<QString(const QString &)> &forEngine)
+{
+    const TokenList t(procedure.body);
+    const qsizetype keyword = t.next(0);
+    if (!t.isWord(keyword, u"IF")) {
+        procedure.body = forEngine(procedure.body);
+        return;
+    }
+    const qsizetype then = atTopLevel(t, keyword + 1, [&](qsizetype i) { return startsStatement(t, i); });
+    if (then < 0)
+        throw db::Error(QStringLiteral("Procedure '%1': IF without a statement to run.").arg(procedure.name));
+    const qsizetype otherwise = atTopLevel(t, then, [&](qsizetype i) { return t.isWord(i, u"ELSE"); });
+    const QString &text = t.text();
+    const qsizetype thenEnd = otherwise < 0 ? text.size() : t.at(otherwise).start;
+    procedure.condition = forEngine(text.mid(t.at(keyword).end(), t.at(then).start - t.at(keyword).end()));
+    procedure.whenTrue = branchOf(procedure, text.mid(t.at(then).start, thenEnd - t.at(then).start));
+    procedure.whenFalse = branchOf(procedure, otherwise < 0 ? QString() : text.mid(t.at(otherwise).end()));
+    prepareBodies(*procedure.whenTrue, forEngine);
+    prepareBodies(*procedure.whenFalse, forEngine);
+    procedure.body.clear();
+}
 
 std::shared_ptr<Procedure> parseProcedureFile(const QString &database, const QString &name, const QString &text)
 {

@@ -14,6 +14,7 @@ struct sqlite3_stmt;
 namespace server {
 
 class EmbeddedServer;
+enum class ColumnKind : unsigned char;
 
 // A procedure written in C++ where SQL alone cannot do it; gets the call's
 // arguments in order and answers its rows.
@@ -38,7 +39,14 @@ struct Parameter
 //     AS
 //     SELECT ... WHERE x = @First;
 // A parameter marked OUTPUT is not passed; the body's last SELECT answers it
-// as a column of that name.
+// as a column of that name. A body may choose between two sets of statements:
+//     IF <condition over the parameters>
+//         SELECT ...;
+//     ELSE
+//         SELECT ...;
+// runs the statements up to ELSE when the condition holds (NULL does not
+// hold), else those after it (none without an ELSE); a branch may be an IF
+// again.
 struct Procedure
 {
     QString database;
@@ -53,9 +61,14 @@ struct Procedure
         sqlite3_stmt *stmt = nullptr;
         QVector<int> bindings; // per ? of the statement: the parameter behind it
         QStringList columns;
+        QVector<ColumnKind> kinds; // how each column's values are read
         bool readOnly = true;
     };
     QList<Kept> statements;
+    // A body that chooses: its condition, kept once prepared, and its branches.
+    QString condition;
+    Kept test;
+    std::shared_ptr<Procedure> whenTrue, whenFalse;
     QByteArray bodyUtf8;
     int preparedBytes = 0;   // how much of bodyUtf8 the kept statements cover
     bool allPrepared = false;
@@ -68,10 +81,17 @@ struct Procedure
 
     int inputCount() const;
     int requiredCount() const;
+    bool chooses() const { return whenTrue != nullptr; }
 };
 
 // Reads a procedure file's parameters and body; throws when the header
 // cannot be read.
 std::shared_ptr<Procedure> parseProcedureFile(const QString &database, const QString &name, const QString &text);
+
+// Splits a body that begins with IF into its condition and branches (each
+// branch split again), then passes the condition and every branch's body
+// through forEngine (the names as the engine knows them). Throws when an IF
+// has no statement to run.
+void prepareBodies(Procedure &procedure, const std::function<QString(const QString &)> &forEngine);
 
 } // namespace server

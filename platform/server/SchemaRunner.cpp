@@ -270,8 +270,18 @@ void moveFiveFilesIntoOne(const QString &folder, const QString &file)
                 target.exec(rewriteStatement(creates.at(i), names, database), QStringLiteral("Moving %1").arg(database));
                 if (type != QLatin1String("table"))
                     continue;
+                // The stored columns only: a generated one is computed again.
+                QStringList columns;
+                {
+                    sqlite::Statement info = target.prepare(QStringLiteral("PRAGMA old.table_xinfo(%1)").arg(quotedName(name)));
+                    while (info.step()) {
+                        if (info.int64(6) == 0)
+                            columns << quotedName(info.text(1));
+                    }
+                }
                 const QString moved = quotedName(NameMap::physical(database, name));
-                target.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%2").arg(moved, quotedName(name)),
+                const QString list = columns.join(QStringLiteral(", "));
+                target.exec(QStringLiteral("INSERT INTO main.%1 (%3) SELECT %3 FROM old.%2").arg(moved, quotedName(name), list),
                             QStringLiteral("Moving %1").arg(database));
             }
             if (tableExists(target, QStringLiteral("sqlite_sequence"))) {

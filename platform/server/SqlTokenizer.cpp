@@ -4,14 +4,29 @@ namespace server {
 
 namespace {
 
+// Statements are mostly ASCII: those characters are told apart without a
+// look-up in the Unicode tables.
+bool isAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
 bool isNameStart(QChar c)
 {
-    return c.isLetter() || c == QLatin1Char('_');
+    const char16_t u = c.unicode();
+    return u < 128 ? isAsciiLetter(u) || u == u'_' : c.isLetter();
 }
 
 bool isNamePart(QChar c)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+    const char16_t u = c.unicode();
+    return u < 128 ? isAsciiLetter(u) || (u >= u'0' && u <= u'9') || u == u'_' || u == u'$' : c.isLetterOrNumber();
+}
+
+bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 128 ? u == u' ' || (u >= u'\t' && u <= u'\r') : c.isSpace();
 }
 
 // Where a quoted piece that opened at start with open ends (past its close);
@@ -36,6 +51,7 @@ TokenList::TokenList(const QString &text) : m_text(text)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
+    m_tokens.reserve(16);
     auto push = [this](Token::Kind kind, qsizetype start, qsizetype end, bool national = false) {
         m_tokens.append(Token{kind, start, end - start, national});
     };
@@ -43,8 +59,8 @@ TokenList::TokenList(const QString &text) : m_text(text)
         const QChar c = text.at(i);
         const QChar after = i + 1 < n ? text.at(i + 1) : QChar();
         const qsizetype start = i;
-        if (c.isSpace()) {
-            while (i < n && text.at(i).isSpace())
+        if (isBlank(c)) {
+            while (i < n && isBlank(text.at(i)))
                 ++i;
             push(Token::Blank, start, i);
         } else if (c == QLatin1Char('-') && after == QLatin1Char('-')) {

@@ -90,9 +90,27 @@ QString Statement::text(int column) const
                              sqlite3_column_bytes(m_stmt, column));
 }
 
+namespace {
+
+// The engine's count of the memory it holds takes a lock on every
+// allocation; nothing here reads it. Set before the engine starts, once.
+void memoryStatisticsOff()
+{
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace
+
 Database::Database(const QString &path, bool create)
 {
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    memoryStatisticsOff();
+    // A connection is used by one thread at a time (each workstation thread
+    // opens its own), so the engine's lock around every call is left out.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         sqlite3_close(m_db);

@@ -49,7 +49,9 @@ class Database
 {
 public:
     Database() = default;
-    // Opens (or creates, with create) the file; throws with the path on a failure.
+    // Opens (or creates, with create) the file; throws with the path on a
+    // failure. The connection is for one thread at a time: the engine takes
+    // no lock of its own around its calls.
     explicit Database(const QString &path, bool create = true);
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;

@@ -134,7 +134,11 @@ QString quotedName(const QString &name)
 
 std::optional<ProcedureCall> parseProcedureCall(const QString &text)
 {
-    const TokenList t(text);
+    return parseProcedureCall(TokenList(text));
+}
+
+std::optional<ProcedureCall> parseProcedureCall(const TokenList &t)
+{
     if (t.hasUnclosed())
         return std::nullopt;
     qsizetype i = t.next(0);
@@ -171,7 +175,11 @@ std::optional<ProcedureCall> parseProcedureCall(const QString &text)
 
 bool isPlainStatement(const QString &text)
 {
-    const TokenList t(text);
+    return isPlainStatement(TokenList(text));
+}
+
+bool isPlainStatement(const TokenList &t)
+{
     qsizetype i = t.next(0);
     while (t.isSymbol(i, QLatin1Char('(')))
         i = t.next(i + 1);

@@ -18,11 +18,15 @@ struct ProcedureCall
     QList<bool> nullArguments; // true where the argument was NULL
 };
 
+class TokenList;
+
 // Answers the call when the whole text is one procedure call, nothing else.
 std::optional<ProcedureCall> parseProcedureCall(const QString &text);
+std::optional<ProcedureCall> parseProcedureCall(const TokenList &tokens);
 
 // Whether the text begins as a plain statement (SELECT, INSERT, UPDATE, DELETE, WITH).
 bool isPlainStatement(const QString &text);
+bool isPlainStatement(const TokenList &tokens);
 
 // A statement or script as the engine runs it: Db..name, Db.dbo.name and
 // Db.name become the name under its database's prefix; a bare name the

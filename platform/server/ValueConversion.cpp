@@ -3,14 +3,21 @@
 #include "server/NameMap.h"
 #include "server/StatementParser.h"
 
-#include <QDateTime>
+#include <array>
+#include <cstring>
 #include <sqlite3.h>
+#include <string>
 
 namespace server {
 
 namespace {
 
 constexpr int messageShown = 500;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // "yyyy-MM-dd hh:mm:ss", with or without fractions of a second. Checked by
 // hand: it runs for every text value of every row returned.
@@ -20,8 +27,7 @@ bool looksLikeDateTime(const char *text, int size)
     if (size < 19)
         return false;
     for (int i = 0; i < 19; ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (shape[i] == 'd' ? !digit : text[i] != shape[i])
+        if (shape[i] == 'd' ? !isDigit(text[i]) : text[i] != shape[i])
             return false;
     }
     if (size == 19)
@@ -29,10 +35,30 @@ bool looksLikeDateTime(const char *text, int size)
     if (text[19] != '.' || size == 20)
         return false;
     for (int i = 20; i < size; ++i) {
-        if (text[i] < '0' || text[i] > '9')
+        if (!isDigit(text[i]))
             return false;
     }
     return true;
+}
+
+bool looksLikeDate(const char *text, int size)
+{
+    return size == 10 && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[2]) && isDigit(text[3])
+           && text[4] == '-' && isDigit(text[5]) && isDigit(text[6]) && text[7] == '-' && isDigit(text[8])
+           && isDigit(text[9]);
+}
+
+int digits(const char *text, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+QDate isoDate(const char *text)
+{
+    return QDate(digits(text, 4), digits(text + 5, 2), digits(text + 8, 2));
 }
 
 // Whether a column's declared type names a date (DATE, DATETIME, SMALLDATETIME).
@@ -47,43 +73,112 @@ bool declaredAsDate(const char *declared)
     return false;
 }
 
-// How a column's text values are read: by its declared type, looked up once
-// per statement rather than once per value.
-enum class ColumnKind { Plain, Date, Undeclared };
-
-ColumnKind columnKind(sqlite3_stmt *stmt, int i)
+// Text as a QString. ASCII, nearly every value here, is widened in one pass
+// (Qt's decoder costs more for the short texts of a row); anything else is
+// decoded by Qt.
+QString fromUtf8(const char *text, int size)
 {
-    const char *declared = sqlite3_column_decltype(stmt, i);
-    return !declared ? ColumnKind::Undeclared : declaredAsDate(declared) ? ColumnKind::Date : ColumnKind::Plain;
+    if (size == 0)
+        return QString();
+    QString result(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80)
+            return QString::fromUtf8(text, size);
+        out[i] = byte;
+    }
+    return result;
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int i, ColumnKind kind)
+QVariant textValue(const char *text, int size, ColumnKind kind)
 {
-    switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return QVariant::fromValue<qint64>(sqlite3_column_int64(stmt, i));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, i);
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
-    default: {
-        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-        const int size = sqlite3_column_bytes(stmt, i);
-        if (kind != ColumnKind::Plain && looksLikeDateTime(text, size))
-            return QDateTime::fromString(QString::fromUtf8(text, 19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (kind == ColumnKind::Date) {
-            const QDate date = QDate::fromString(QString::fromUtf8(text, size), QStringLiteral("yyyy-MM-dd"));
-            if (date.isValid())
-                return QDateTime(date, QTime(0, 0));
+    if (kind != ColumnKind::Plain) {
+        if (const auto dateTime = isoDateTime(text, size))
+            return *dateTime;
+    }
+    if (kind == ColumnKind::Date) {
+        // The usual shape is read by hand; anything else as Qt reads it.
+        const QDate date = looksLikeDate(text, size)
+                               ? isoDate(text)
+                               : QDate::fromString(QString::fromUtf8(text, size), QStringLiteral("yyyy-MM-dd"));
+        if (date.isValid())
+            return QDateTime(date, QTime(0, 0));
+    }
+    return fromUtf8(text, size);
+}
+
+// One column's reading across the rows: a text equal to one of the last two
+// read (a surname down a name search, a sex) shares that value instead of
+// being converted again. A column whose values seldom repeat (dates, numbers)
+// soon stops looking.
+class ColumnReader
+{
+public:
+    explicit ColumnReader(ColumnKind kind = ColumnKind::Plain) : m_kind(kind) {}
+
+    QVariant read(sqlite3_value *value)
+    {
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QVariant::fromValue<qint64>(sqlite3_value_int64(value));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(value);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+        default:
+            break;
         }
-        return QString::fromUtf8(text, size);
+        const char *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+        const auto size = std::size_t(sqlite3_value_bytes(value));
+        if (!m_looking)
+            return textValue(text, int(size), m_kind);
+        for (const Recent &recent : m_recent) {
+            if (recent.filled && recent.text.size() == size && std::memcmp(text, recent.text.data(), size) == 0) {
+                ++m_hits;
+                return recent.value;
+            }
+        }
+        // Looking pays while at least one value in four repeats.
+        if (++m_misses == 32)
+            m_looking = m_hits * 3 >= m_misses;
+        Recent &replaced = m_recent[m_next];
+        m_next = 1 - m_next;
+        replaced.text.assign(text, size);
+        replaced.value = textValue(text, int(size), m_kind);
+        replaced.filled = true;
+        return replaced.value;
     }
-    }
-}
+
+private:
+    struct Recent
+    {
+        std::string text;
+        QVariant value;
+        bool filled = false;
+    };
+    ColumnKind m_kind;
+    std::array<Recent, 2> m_recent;
+    std::size_t m_next = 0;
+    bool m_looking = true;
+    int m_hits = 0;
+    int m_misses = 0;
+};
 
 } // namespace
+
+std::optional<QDateTime> isoDateTime(const char *text, int size)
+{
+    if (!looksLikeDateTime(text, size))
+        return std::nullopt;
+    const QDate date = isoDate(text);
+    const QTime time(digits(text + 11, 2), digits(text + 14, 2), digits(text + 17, 2));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
+}
 
 db::Error engineError(const QString &message, const QString &context)
 {
@@ -107,12 +202,26 @@ QStringList columnNames(sqlite3_stmt *stmt)
     return names;
 }
 
-std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names)
+QVector<ColumnKind> columnKinds(sqlite3_stmt *stmt)
+{
+    QVector<ColumnKind> kinds;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const char *declared = sqlite3_column_decltype(stmt, i);
+        kinds << (!declared ? ColumnKind::Undeclared : declaredAsDate(declared) ? ColumnKind::Date : ColumnKind::Plain);
+    }
+    return kinds;
+}
+
+std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names,
+                                      const QVector<ColumnKind> *kinds)
 {
     const int columns = sqlite3_column_count(stmt);
-    QVector<ColumnKind> kinds;
+    const QVector<ColumnKind> ownKinds = kinds ? QVector<ColumnKind>() : columnKinds(stmt);
+    const QVector<ColumnKind> &kindOf = kinds ? *kinds : ownKinds;
+    std::vector<ColumnReader> readers;
+    readers.reserve(std::size_t(columns));
     for (int i = 0; i < columns; ++i)
-        kinds << columnKind(stmt, i);
+        readers.emplace_back(kindOf.value(i, ColumnKind::Undeclared));
     QVector<QVector<QVariant>> rows;
     for (;;) {
         const int rc = sqlite3_step(stmt);
@@ -123,15 +232,17 @@ std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QSt
             sqlite3_reset(stmt);
             throw error;
         }
-        QVector<QVariant> row;
-        row.reserve(columns);
+        // One call per cell: the value's type, text and size come from the
+        // value itself, not from three calls on the statement.
+        QVector<QVariant> row(columns);
+        QVariant *cells = row.data();
         for (int i = 0; i < columns; ++i)
-            row << columnValue(stmt, i, kinds.at(i));
-        rows << std::move(row);
+            cells[i] = readers[std::size_t(i)].read(sqlite3_column_value(stmt, i));
+        rows.append(std::move(row));
     }
     if (columns == 0)
         return std::nullopt;
-    return db::Recordset(names ? *names : columnNames(stmt), rows);
+    return db::Recordset(names ? *names : columnNames(stmt), std::move(rows));
 }
 
 } // namespace server

@@ -3,7 +3,9 @@
 #include "db/Error.h"
 #include "db/Recordset.h"
 
+#include <QDateTime>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 
 struct sqlite3;
@@ -19,9 +21,21 @@ db::Error engineError(sqlite3 *db, const QString &context = {});
 // The names of a statement's result columns.
 QStringList columnNames(sqlite3_stmt *stmt);
 
+// How a column's text values are read, from its declared type: a column
+// declared as a date (DATE, DATETIME, SMALLDATETIME) turns ISO dates into
+// date-times, a computed one (no declared type) ISO date-times.
+enum class ColumnKind : unsigned char { Plain, Date, Undeclared };
+QVector<ColumnKind> columnKinds(sqlite3_stmt *stmt);
+
 // Steps a prepared statement to its end; answers its rows when it has
-// columns. Dates (ISO text in a column declared as a date, or computed)
-// come back as date-times. names: the column names when the caller keeps them.
-std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names = nullptr);
+// columns. names and kinds: the statement's, when the caller keeps them.
+std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names = nullptr,
+                                      const QVector<ColumnKind> *kinds = nullptr);
+
+// "yyyy-MM-dd HH:mm:ss" (the first 19 characters of text; fractions of a
+// second after them are dropped) as a local date-time, read without Qt's
+// format parser; an invalid date-time when it has that shape but no such day
+// or time; nothing when it lacks the shape.
+std::optional<QDateTime> isoDateTime(const char *text, int size);
 
 } // namespace server

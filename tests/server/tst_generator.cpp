@@ -50,7 +50,7 @@ void TestGenerator::addsPatientsAfterTheSeed()
     QCOMPARE(server.query(QStringLiteral("PRAGMA journal_mode")).field(0).toString(), QStringLiteral("wal"));
     // The indexes and checks dropped for the load are back.
     QCOMPARE(count(server, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
-                                          " AND name IN ('Patient_Data__ixMasterLastName', 'Patient_Data__ixMasterFirstName',"
+                                          " AND name IN ('Patient_Data__ixMasterSearchLastName', 'Patient_Data__ixMasterSearchFirstName',"
                                           " 'Patient_Data__ixOutpatientHospNum', 'Patient_Data__ixOutpatientAdmDate',"
                                           " 'Patient_Data__ixOutpatientAccount')")), 5);
     QVERIFY(count(server, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"

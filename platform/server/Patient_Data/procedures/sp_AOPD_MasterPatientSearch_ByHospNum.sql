@@ -1,13 +1,11 @@
 -- Finds the patient of the master index with this hospital number; digits
--- typed without their leading zeros find the number too.
+-- typed without their leading zeros find the number too. Each form is one
+-- look-up of the key.
 @HospNum varchar(8)
 AS
 SELECT m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
-       m.HospNum AS "Hospital #", m.Sex AS "Sex", strftime('%m/%d/%Y', m.Birthdate) AS "Birth Date",
-       trim(m.HouseStreet || ' ' || m.Barangay) AS "Address",
-       (SELECT strftime('%m/%d/%Y', max(o.AdmDate)) FROM Patient_Data.tbOutpatient o
-         WHERE o.HospNum = m.HospNum) AS "Last Visit"
+       m.HospNum AS "Hospital #", m.Sex AS "Sex", m.BirthDateShown AS "Birth Date",
+       m.AddressShown AS "Address", m.LastVisitShown AS "Last Visit"
   FROM Patient_Data.tbMaster m
- WHERE m.HospNum IN (@HospNum,
-                     CASE WHEN @HospNum <> '' AND @HospNum NOT GLOB '*[^0-9]*'
-                          THEN substr('00000000' || @HospNum, -8) END);
+ WHERE m.HospNum = @HospNum
+    OR (@HospNum <> '' AND @HospNum NOT GLOB '*[^0-9]*' AND m.HospNum = substr('00000000' || @HospNum, -8));
