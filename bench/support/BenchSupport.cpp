@@ -80,36 +80,61 @@ std::optional<double> callgrindTotal(const QString &file)
     return total;
 }
 
-// The instructions of one case's run of n iterations, counted by callgrind
-// in a child run of this program.
-std::optional<double> instructionsOf(const std::string &name, int iterations)
+// A child run of this program under callgrind that counts the instructions
+// of one case's run of n iterations.
+class CountingRun
 {
-    const QString out = QDir::temp().filePath(
-        QStringLiteral("velmora-bench-%1-%2-%3.callgrind").arg(QCoreApplication::applicationPid()).arg(QString::fromStdString(name)).arg(iterations));
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(countVariable), QStringLiteral("%1:%2").arg(QString::fromStdString(name)).arg(iterations));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.setStandardOutputFile(QProcess::nullDevice());
-    child.start(QStringLiteral("valgrind"),
-                {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out,
-                 QStringLiteral("--toggle-collect=benchsupport::countedRun*"), QCoreApplication::applicationFilePath()});
-    child.waitForFinished(-1);
-    const auto total = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? callgrindTotal(out) : std::nullopt;
-    QFile::remove(out);
-    return total;
-}
+public:
+    CountingRun(const std::string &name, int iterations)
+        : m_out(QDir::temp().filePath(QStringLiteral("velmora-bench-%1-%2-%3.callgrind")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(QString::fromStdString(name))
+                                          .arg(iterations)))
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(countVariable), QStringLiteral("%1:%2").arg(QString::fromStdString(name)).arg(iterations));
+        m_child.setProcessEnvironment(environment);
+        m_child.setStandardOutputFile(QProcess::nullDevice());
+        m_child.setStandardErrorFile(QProcess::nullDevice());
+        m_child.start(QStringLiteral("valgrind"),
+                      {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + m_out,
+                       QStringLiteral("--toggle-collect=benchsupport::countedRun*"), QCoreApplication::applicationFilePath()});
+    }
+    ~CountingRun() { QFile::remove(m_out); }
 
-// Per iteration: a run of 1 + n iterations less a run of one, so that the
-// case's preparation and its first, cold iteration drop out.
-std::optional<double> instructionsPerIteration(const std::string &name, int iterations)
+    std::optional<double> total()
+    {
+        m_child.waitForFinished(-1);
+        if (m_child.exitStatus() != QProcess::NormalExit || m_child.exitCode() != 0)
+            return std::nullopt;
+        return callgrindTotal(m_out);
+    }
+
+private:
+    QString m_out;
+    QProcess m_child;
+};
+
+// Per iteration, for each case: a run of 1 + n iterations less a run of
+// one, so that the case's preparation and its first, cold iteration drop
+// out. The runs go a few at a time.
+std::map<std::string, std::optional<double>> instructionsPerIteration(const std::vector<std::string> &names, int iterations)
 {
-    const auto one = instructionsOf(name, 1);
-    const auto more = one ? instructionsOf(name, 1 + iterations) : std::nullopt;
-    if (!one || !more)
-        return std::nullopt;
-    return (*more - *one) / iterations;
+    constexpr std::size_t atOnce = 3;
+    std::map<std::string, std::optional<double>> counts;
+    for (std::size_t first = 0; first < names.size(); first += atOnce) {
+        std::vector<std::unique_ptr<CountingRun>> one, more;
+        for (std::size_t i = first; i < std::min(names.size(), first + atOnce); ++i) {
+            one.push_back(std::make_unique<CountingRun>(names[i], 1));
+            more.push_back(std::make_unique<CountingRun>(names[i], 1 + iterations));
+        }
+        for (std::size_t i = 0; i < one.size(); ++i) {
+            const auto a = one[i]->total();
+            const auto b = more[i]->total();
+            counts[names[first + i]] = a && b ? std::optional<double>((*b - *a) / iterations) : std::nullopt;
+        }
+    }
+    return counts;
 }
 
 QString instructionText(std::optional<double> count)
@@ -172,10 +197,14 @@ std::string HospNums::random(std::mt19937_64 &generator) const
 
 HospNums generatedHospNums(server::EmbeddedServer &server)
 {
-    const db::Recordset range = server.query(QStringLiteral(
-        "SELECT min(CAST(HospNum AS INTEGER)), max(CAST(HospNum AS INTEGER)), count(*) FROM Patient_Data.tbMaster"
-        " WHERE HospNum GLOB '[0-9]*' AND LastName <> 'BENCH'"));
-    return {range.field(0).toLongLong(), range.field(1).toLongLong(), range.field(2).toLongLong()};
+    // Read from the key's ends: a scan of the table would take as long as a
+    // short run under callgrind.
+    const auto number = [&](const char *sql) {
+        return server.query(QString::fromLatin1(sql)).field(0).toString().toLongLong();
+    };
+    return {number("SELECT HospNum FROM Patient_Data.tbMaster WHERE HospNum >= '0' ORDER BY HospNum LIMIT 1"),
+            number("SELECT HospNum FROM Patient_Data.tbMaster WHERE HospNum < ':' ORDER BY HospNum DESC LIMIT 1"),
+            server.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbMaster")).field(0).toLongLong()};
 }
 
 namespace {
@@ -339,12 +368,14 @@ int run(int argc, char **argv, const std::vector<Case> &cases, const std::vector
     if (count_) {
         std::printf("\nCounting instructions under callgrind ...\n");
         std::fflush(stdout);
+        std::vector<std::string> names;
         for (const Comparison &c : comparisons) {
             for (const std::string &name : {c.measured, c.against}) {
-                if (!instructions.count(name) && reporter.times.count(name))
-                    instructions[name] = instructionsPerIteration(name, 20);
+                if (reporter.times.count(name) && std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
             }
         }
+        instructions = instructionsPerIteration(names, 20);
     }
 
     bool met = true;

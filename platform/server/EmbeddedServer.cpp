@@ -330,12 +330,14 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
                 if (index >= procedure->statements.size())
                     break;
             }
-            const Procedure::Kept &kept = procedure->statements.at(index);
+            Procedure::Kept &kept = procedure->statements[index];
             bindValues(kept, values, shownName);
-            auto rows = readRows(m_db.handle(), kept.stmt, &kept.columns, &kept.kinds);
+            auto rows = readRows(m_db.handle(), kept.stmt, &kept.columns, &kept.kinds, kept.lastRows);
             sqlite3_reset(kept.stmt);
-            if (rows)
-                result = rows;
+            if (rows) {
+                kept.lastRows = rows->recordCount();
+                result = std::move(rows);
+            }
         }
     };
     if (procedure->writes)

@@ -62,6 +62,7 @@ struct Procedure
         QVector<int> bindings; // per ? of the statement: the parameter behind it
         QStringList columns;
         QVector<ColumnKind> kinds; // how each column's values are read
+        qsizetype lastRows = 0;    // rows its last run answered
         bool readOnly = true;
     };
     QList<Kept> statements;

@@ -3,6 +3,7 @@
 #include "server/NameMap.h"
 #include "server/StatementParser.h"
 
+#include <QVarLengthArray>
 #include <array>
 #include <cstring>
 #include <sqlite3.h>
@@ -213,16 +214,17 @@ QVector<ColumnKind> columnKinds(sqlite3_stmt *stmt)
 }
 
 std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names,
-                                      const QVector<ColumnKind> *kinds)
+                                      const QVector<ColumnKind> *kinds, qsizetype rowsExpected)
 {
     const int columns = sqlite3_column_count(stmt);
     const QVector<ColumnKind> ownKinds = kinds ? QVector<ColumnKind>() : columnKinds(stmt);
     const QVector<ColumnKind> &kindOf = kinds ? *kinds : ownKinds;
-    std::vector<ColumnReader> readers;
-    readers.reserve(std::size_t(columns));
+    // On the stack for the usual widths: no large allocation per statement.
+    QVarLengthArray<ColumnReader, 16> readers;
     for (int i = 0; i < columns; ++i)
-        readers.emplace_back(kindOf.value(i, ColumnKind::Undeclared));
+        readers.append(ColumnReader(kindOf.value(i, ColumnKind::Undeclared)));
     QVector<QVector<QVariant>> rows;
+    rows.reserve(rowsExpected);
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE)
@@ -237,7 +239,7 @@ std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QSt
         QVector<QVariant> row(columns);
         QVariant *cells = row.data();
         for (int i = 0; i < columns; ++i)
-            cells[i] = readers[std::size_t(i)].read(sqlite3_column_value(stmt, i));
+            cells[i] = readers[i].read(sqlite3_column_value(stmt, i));
         rows.append(std::move(row));
     }
     if (columns == 0)

@@ -28,9 +28,10 @@ enum class ColumnKind : unsigned char { Plain, Date, Undeclared };
 QVector<ColumnKind> columnKinds(sqlite3_stmt *stmt);
 
 // Steps a prepared statement to its end; answers its rows when it has
-// columns. names and kinds: the statement's, when the caller keeps them.
+// columns. names and kinds: the statement's, when the caller keeps them;
+// rowsExpected: room made for that many rows at once (its last run's).
 std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names = nullptr,
-                                      const QVector<ColumnKind> *kinds = nullptr);
+                                      const QVector<ColumnKind> *kinds = nullptr, qsizetype rowsExpected = 0);
 
 // "yyyy-MM-dd HH:mm:ss" (the first 19 characters of text; fractions of a
 // second after them are dropped) as a local date-time, read without Qt's
