@@ -180,8 +180,12 @@ int main(int argc, char **argv)
         b.hospNums = generatedHospNums(*b.server);
         if (!countingInstructions())
             std::printf("%s: %lld patients\n", qPrintable(dataFolder()), static_cast<long long>(b.hospNums.count));
-        // Visits of a run cut short go, so that every write is a new visit.
-        removeBenchVisits();
+        // Visits of a run cut short go, so that every write is a new visit;
+        // a run under callgrind numbers its own after this run's.
+        if (!countingInstructions())
+            removeBenchVisits();
+        else
+            nextVisit = 100000000 + (QCoreApplication::applicationPid() % 8000) * 100000;
         b.direct = openDirect(dataFolder());
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
@@ -205,7 +209,8 @@ int main(int argc, char **argv)
     int status = 1;
     try {
         status = run(argc, argv, cases, comparisons);
-        removeBenchVisits();
+        if (!countingInstructions())
+            removeBenchVisits();
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
     }

@@ -240,7 +240,8 @@ int main(int argc, char **argv)
     int status = 1;
     try {
         status = run(argc, argv, cases, comparisons);
-        removeBenchPatients();
+        if (!countingInstructions())
+            removeBenchPatients();
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
     }

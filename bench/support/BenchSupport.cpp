@@ -120,7 +120,7 @@ private:
 // out. The runs go a few at a time.
 std::map<std::string, std::optional<double>> instructionsPerIteration(const std::vector<std::string> &names, int iterations)
 {
-    constexpr std::size_t atOnce = 3;
+    constexpr std::size_t atOnce = 2;
     std::map<std::string, std::optional<double>> counts;
     for (std::size_t first = 0; first < names.size(); first += atOnce) {
         std::vector<std::unique_ptr<CountingRun>> one, more;

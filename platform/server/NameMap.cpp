@@ -16,6 +16,11 @@ const QStringList &NameMap::databases()
 
 QString NameMap::canonicalDatabase(const QString &name)
 {
+    // Most calls write the name as it is kept: an exact match first.
+    for (const QString &database : databases()) {
+        if (database == name)
+            return database;
+    }
     for (const QString &database : databases()) {
         if (database.compare(name, Qt::CaseInsensitive) == 0)
             return database;

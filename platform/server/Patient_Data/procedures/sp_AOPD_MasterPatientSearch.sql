@@ -24,7 +24,8 @@ ELSE
            m.HospNum AS "Hospital #", m.Sex AS "Sex", m.BirthDateShown AS "Birth Date",
            m.AddressShown AS "Address", m.LastVisitShown AS "Last Visit"
       FROM Patient_Data.tbMaster m
-     WHERE m.FirstName >= @FirstName AND m.FirstName < @FirstName || char(1114111)
+     WHERE @LastName = ''
+       AND m.FirstName >= @FirstName AND m.FirstName < @FirstName || char(1114111)
        AND (@MiddleName = '' OR (m.MiddleName >= @MiddleName AND m.MiddleName < @MiddleName || char(1114111)))
      ORDER BY m.FirstName, m.LastName, m.MiddleName, m.HospNum
      LIMIT 500;
