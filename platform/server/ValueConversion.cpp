@@ -4,10 +4,7 @@
 #include "server/StatementParser.h"
 
 #include <QVarLengthArray>
-#include <array>
-#include <cstring>
 #include <sqlite3.h>
-#include <string>
 
 namespace server {
 
@@ -109,61 +106,76 @@ QVariant textValue(const char *text, int size, ColumnKind kind)
     return fromUtf8(text, size);
 }
 
-// One column's reading across the rows: a text equal to one of the last two
-// read (a surname down a name search, a sex) shares that value instead of
-// being converted again. A column whose values seldom repeat (dates, numbers)
-// soon stops looking.
+// Whether a text value already read holds these UTF-8 bytes (ASCII only:
+// other texts are simply read again).
+bool sameText(const QVariant &value, const char *text, int size)
+{
+    if (value.metaType() != QMetaType::fromType<QString>())
+        return false;
+    const QString &known = *static_cast<const QString *>(value.constData());
+    if (known.size() != size)
+        return false;
+    const QChar *chars = known.constData();
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80 || chars[i].unicode() != byte)
+            return false;
+    }
+    return true;
+}
+
+// One column's reading across the rows: a text equal to the column's value
+// in one of the two rows read last (a surname down a name search, a sex)
+// shares that value instead of being converted again. A column whose values
+// seldom repeat soon stops looking; date columns never look.
 class ColumnReader
 {
 public:
-    explicit ColumnReader(ColumnKind kind = ColumnKind::Plain) : m_kind(kind) {}
+    explicit ColumnReader(ColumnKind kind = ColumnKind::Plain) : m_kind(kind), m_looking(kind == ColumnKind::Plain) {}
 
-    QVariant read(sqlite3_value *value)
+    // Reads a value into its cell of the row being read; the cells of
+    // earlier rows stay where they are until the rows are handed over.
+    void read(sqlite3_value *value, QVariant *cell)
     {
         switch (sqlite3_value_type(value)) {
         case SQLITE_NULL:
-            return {};
+            return;
         case SQLITE_INTEGER:
-            return QVariant::fromValue<qint64>(sqlite3_value_int64(value));
+            *cell = QVariant::fromValue<qint64>(sqlite3_value_int64(value));
+            return;
         case SQLITE_FLOAT:
-            return sqlite3_value_double(value);
+            *cell = sqlite3_value_double(value);
+            return;
         case SQLITE_BLOB:
-            return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+            *cell = QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+            return;
         default:
             break;
         }
         const char *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-        const auto size = std::size_t(sqlite3_value_bytes(value));
-        if (!m_looking)
-            return textValue(text, int(size), m_kind);
-        for (const Recent &recent : m_recent) {
-            if (recent.filled && recent.text.size() == size && std::memcmp(text, recent.text.data(), size) == 0) {
-                ++m_hits;
-                return recent.value;
+        const int size = sqlite3_value_bytes(value);
+        if (m_looking) {
+            for (const QVariant *recent : m_recent) {
+                if (recent && sameText(*recent, text, size)) {
+                    *cell = *recent;
+                    ++m_hits;
+                    return;
+                }
             }
+            // Looking pays while at least one value in four repeats.
+            if (++m_misses == 32)
+                m_looking = m_hits * 3 >= m_misses;
         }
-        // Looking pays while at least one value in four repeats.
-        if (++m_misses == 32)
-            m_looking = m_hits * 3 >= m_misses;
-        Recent &replaced = m_recent[m_next];
+        *cell = textValue(text, size, m_kind);
+        m_recent[m_next] = cell;
         m_next = 1 - m_next;
-        replaced.text.assign(text, size);
-        replaced.value = textValue(text, int(size), m_kind);
-        replaced.filled = true;
-        return replaced.value;
     }
 
 private:
-    struct Recent
-    {
-        std::string text;
-        QVariant value;
-        bool filled = false;
-    };
     ColumnKind m_kind;
-    std::array<Recent, 2> m_recent;
-    std::size_t m_next = 0;
-    bool m_looking = true;
+    bool m_looking;
+    const QVariant *m_recent[2] = {nullptr, nullptr};
+    int m_next = 0;
     int m_hits = 0;
     int m_misses = 0;
 };
@@ -239,7 +251,7 @@ std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QSt
         QVector<QVariant> row(columns);
         QVariant *cells = row.data();
         for (int i = 0; i < columns; ++i)
-            cells[i] = readers[i].read(sqlite3_column_value(stmt, i));
+            readers[i].read(sqlite3_column_value(stmt, i), cells + i);
         rows.append(std::move(row));
     }
     if (columns == 0)
