@@ -38,6 +38,9 @@ struct SheetSetup
     // The medical-history dialog; a sheet without one has no "&View Medical History".
     std::function<MedicalHistoryDialog &()> medicalHistory;
     bool busyWhileHandingHistory = false;
+    // Whether save and print wait until the result entry has been opened
+    // (ResultEntryViewed); a sheet whose results outlive its dialog saves without.
+    bool resultEntryRequired = true;
 };
 
 // A window type as a SheetSetup wants it: the registry's one instance.

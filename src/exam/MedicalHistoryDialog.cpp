@@ -23,8 +23,8 @@ const QString MessageTitle = QStringLiteral("Message");
 }
 
 MedicalHistoryDialog::MedicalHistoryDialog(const char *name, const QString &caption, const QString &kind,
-                                           const QString &saveProcedure)
-    : m_kind(kind), m_saveProcedure(saveProcedure)
+                                           const QString &saveProcedure, bool announceSaved)
+    : m_kind(kind), m_saveProcedure(saveProcedure), m_announceSaved(announceSaved)
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
@@ -61,7 +61,8 @@ void MedicalHistoryDialog::cmdSave_Click()
 {
     if (!saveHistory())
         return;
-    platform::MsgBox(QStringLiteral("Data successfully saved."), platform::vbInformation, MessageTitle);
+    if (m_announceSaved)
+        platform::MsgBox(QStringLiteral("Data successfully saved."), platform::vbInformation, MessageTitle);
     unloadMe();
 }
 

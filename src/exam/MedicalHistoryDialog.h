@@ -20,8 +20,10 @@ class MedicalHistoryDialog : public ExamForm
     Q_OBJECT
 public:
     // kind: "0" general, "3" Selvan, "4" Brask, "5" Taiwan; saveProcedure its
-    // save, taking the hospital number and the three names before the answers.
-    MedicalHistoryDialog(const char *name, const QString &caption, const QString &kind, const QString &saveProcedure);
+    // save, taking the hospital number and the three names before the answers;
+    // announceSaved: "Data successfully saved." after a save that went through.
+    MedicalHistoryDialog(const char *name, const QString &caption, const QString &kind, const QString &saveProcedure,
+                         bool announceSaved = true);
 
     QLineEdit *txtHospNum;
     QLineEdit *txtSname;
@@ -56,6 +58,7 @@ protected:
 private:
     QString m_kind;
     QString m_saveProcedure;
+    bool m_announceSaved;
     QVBoxLayout *m_body;
 };
 
