@@ -9,6 +9,7 @@
 #include "db/Connection.h"
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
+#include "search/Guarded.h"
 #include "search/LinkLabel.h"
 
 #include <QHBoxLayout>
@@ -314,9 +315,5 @@ void SearchWindow::showCount()
 
 void SearchWindow::guarded(const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const platform::Error &error) {
-        platform::reportUnexpectedError(error.description());
-    }
+    search::guarded(work);
 }
