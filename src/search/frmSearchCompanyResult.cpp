@@ -29,7 +29,7 @@ void openByKey(const QString &key)
 } // namespace
 
 const QString frmSearchCompanyResult::ResultsHeader = QStringLiteral(
-    "   |ID No.        |Exam Date     |Remarks                      |Medical Examiner                ");
+    "   |ID No.              |Exam Date     |Remarks                      |Medical Examiner                ");
 
 frmSearchCompanyResult::frmSearchCompanyResult()
     : ClientSearchWindow("frmSearchCompanyResult", QStringLiteral("Search Engine"), QStringLiteral("List of Patients"),
