@@ -120,7 +120,13 @@ void TestClientMenus::requestOpensAsANewEntry()
         while (row < f.grdPatient->Rows() - 1 && f.grdPatient->TextMatrix(row, 9) != QLatin1String("0000000811B"))
             ++row;
         f.grdPatient->setRow(row);
-        emit f.grdPatient->DblClick();
+        // Enter in the list opens the row as a double-click does.
+        if (lastName.isEmpty()) {
+            emit f.grdPatient->DblClick();
+        } else {
+            f.grdPatient->setFocus();
+            QTest::keyClick(f.grdPatient, Qt::Key_Return);
+        }
         f.close();
     });
     // The client commands are hidden in the delivered menus; their handlers run as a click would.
