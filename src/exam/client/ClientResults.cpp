@@ -18,7 +18,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace exam::client {
