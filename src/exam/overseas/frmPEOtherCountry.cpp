@@ -7,6 +7,7 @@
 #include "exam/overseas/OverseasCodes.h"
 #include "exam/overseas/clsOtherCountry.h"
 #include "exam/overseas/frmExamOtherCountry.h"
+#include "exam/overseas/frmMedHistOtherCountry.h"
 #include "runtime/Error.h"
 
 #include <QCheckBox>
@@ -40,7 +41,8 @@ QString number(const char *stem, int n)
 frmPEOtherCountry::frmPEOtherCountry()
     : ExamSheet({"frmPEOtherCountry", QStringLiteral("Annual Medical Examination ( Other Country )"),
                  QStringLiteral("6"), {{QStringLiteral("\\OtherCountries.rpt"), QStringLiteral("Report Generation")}},
-                 exam::loaded<frmExamOtherCountry>(), exam::unloaded<frmExamOtherCountry>(), {}, false})
+                 exam::loaded<frmExamOtherCountry>(), exam::unloaded<frmExamOtherCountry>(),
+                 exam::loaded<frmMedHistOtherCountry>(), false})
 {
     auto *upper = new QHBoxLayout;
     auto *vital = new QGroupBox(this);
