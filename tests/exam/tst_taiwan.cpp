@@ -218,6 +218,10 @@ void TestTaiwan::saveSendsTheValuesInOrder()
     QCOMPARE(s.values, expected);
     QCOMPARE(s.spacedAfter, (QList<int>{6, 44, 45, 46, 56, 57}));
     QCOMPARE(f.statements().first().count(QStringLiteral("PP''123")), 1);
+    // The request has its result: it leaves the pending list.
+    QCOMPARE(f.query(QStringLiteral("SELECT Status FROM QUINSET.tbQuinsetRequest WHERE IDNum = '0000000001B'"))
+                 .text(QStringLiteral("Status")),
+             QStringLiteral("R"));
 }
 
 void TestTaiwan::untouchedResultEntrySavesTheDesignCodes()

@@ -7,6 +7,7 @@
 #include "exam/ResultRow.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -88,27 +89,35 @@ frmMedHistTaiwan::frmMedHistTaiwan()
     body()->addWidget(Label1);
     body()->addWidget(Label2);
 
+    // Two columns, each with rows of its own: A to H, then I with the kinds of malaria to N.
     auto *items = new QWidget(this);
-    exam::FieldGrid grid(items);
+    auto *columns = new QHBoxLayout(items);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto *leftColumn = new QWidget(items);
+    auto *rightColumn = new QWidget(items);
+    exam::FieldGrid left(leftColumn);
+    exam::FieldGrid right(rightColumn);
+    columns->addWidget(leftColumn, 0, Qt::AlignTop);
+    columns->addWidget(rightColumn, 0, Qt::AlignTop);
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
     int rightRow = 0;
     for (int i = 0; i < int(std::size(Questions)); ++i) {
         const Question &q = Questions[i];
-        const bool left = i < LeftColumn;
-        const int row = left ? i : rightRow++;
-        grid.label(row, left ? 0 : 2, QLatin1String(q.caption));
-        this->*q.options = grid.options(row, left ? 1 : 3, q.name, yesNo, 1);
+        exam::FieldGrid &grid = i < LeftColumn ? left : right;
+        const int row = i < LeftColumn ? i : rightRow++;
+        grid.label(row, 0, QLatin1String(q.caption));
+        this->*q.options = grid.options(row, 1, q.name, yesNo, 1);
         if (this->*q.options == optMalaria) {
-            auto *kinds = new QGroupBox(items);
+            auto *kinds = new QGroupBox(rightColumn);
             auto *kindsLayout = new QVBoxLayout(kinds);
             optKindMalaria = platform::makeControl<Options>(this, "optKindMalaria");
             for (const QString &caption : KindCaptions)
                 kindsLayout->addWidget(optKindMalaria->add(kinds, caption));
-            grid.grid()->addWidget(kinds, rightRow++, 2, 1, 2);
+            right.grid()->addWidget(kinds, rightRow++, 0, 1, 2);
         }
     }
-    grid.label(rightRow, 2, QStringLiteral("N. Others"));
-    txtOthers = grid.bareBox(rightRow, 3, "txtOthers");
+    right.label(rightRow, 0, QStringLiteral("N. Others"));
+    txtOthers = right.bareBox(rightRow, 1, "txtOthers");
     // Typing stops at the limit; a longer stored text is still shown whole.
     txtOthers->installEventFilter(new TypingLimit(OthersLimit, txtOthers));
     body()->addWidget(items);
