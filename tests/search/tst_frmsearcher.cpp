@@ -24,9 +24,6 @@ const QString companyList = QStringLiteral(
 void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &action)
 {
     Globals::SearchModeKey = mode;
-    // A pending request that opens by itself shows the general sheet: close it unsaved.
-    testsupport::inModalIfShown<frmPhysicalExamination>(
-        [](frmPhysicalExamination &sheet) { QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton); });
     testsupport::inModal<frmSearcher>([&](frmSearcher &window) {
         action(window);
         window.close();

@@ -294,6 +294,9 @@ void TestFrmSearchResult::savedResultOpensOnlyInItsModes()
     Fixture fx;
     if (mode == QLatin1String("SearchResult"))
         testsupport::inModal<frmPhysicalExamination>([](frmPhysicalExamination &sheet) { sheet.close(); });
+    // A key without a saved Taiwan result shows the empty sheet.
+    if (mode == QLatin1String("TaiwanResult"))
+        testsupport::inModal<frmPETaiwan>([](frmPETaiwan &sheet) { sheet.cmdCancel->click(); });
     inInquiry(mode, [&](frmSearchResult &f) {
         Globals::SearchModeKey = QStringLiteral("SearchResult");
         type(f.txtHospNo, QStringLiteral("00000001"));
@@ -301,11 +304,6 @@ void TestFrmSearchResult::savedResultOpensOnlyInItsModes()
         Globals::SearchModeKey = mode;
         f.grdResults->setTextMatrix(1, 1, QStringLiteral("0000000001B"));
         fx.clearStatements();
-        // The general sheet opens in its mode; closing it lists the results again.
-        testsupport::inModalIfShown<frmPhysicalExamination>(
-            [](frmPhysicalExamination &sheet) { QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton); });
-        testsupport::inModalIfShown<frmPETaiwan>(
-            [](frmPETaiwan &sheet) { QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton); });
         emit f.grdResults->DblClick();
     });
     if (relist.isEmpty())
