@@ -5,6 +5,7 @@
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/general/frmPhysicalExamination.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "globals/Globals.h"
 #include "runtime/Runtime.h"
 
@@ -82,10 +83,20 @@ void openGeneralExamination(const HandOverRows::RequestRow &row)
 
 void openTaiwanExamination(const HandOverRows::RequestRow &row)
 {
+    // The first write loads the sheet, which dates a new entry today.
+    auto &sheet = platform::Forms::load<frmPETaiwan>();
+    sheet.txtSname->setText(row.Sname);
+    sheet.txtFname->setText(row.Fname);
+    sheet.txtMname->setText(row.Mname);
+    sheet.txtContNo->setText(row.ContNo);
+    sheet.txtHospNo->setText(row.HospNo);
+    sheet.txtIDNum->setText(row.IDNum);
+    sheet.txtTransNo->setText(row.TransNo);
     keepExaminer(row);
+    sheet.showModal();
 }
 
-// The Taiwan, Selvan, out-patient request, consultation and data-entry
+// The Selvan, out-patient request, consultation and data-entry
 // windows are not in this build yet: their rows open nothing.
 void openSelvanExamination(const HandOverRows::RequestRow &) {}
 void openOutPatientRequest(const HandOverRows::OutPatientRow &) {}

@@ -1,5 +1,7 @@
+#include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/general/frmPhysicalExamination.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "db/Error.h"
 #include "login/clsCurrentUser.h"
 #include "globals/Globals.h"
@@ -111,6 +113,7 @@ private slots:
     void outPatientListColumns();
     void apostropheReachesTheServerIntact();
     void singleRowOpensAtOnceTwoRowsDoNot();
+    void taiwanRequestOpensTheTaiwanSheet();
     void nothingFoundEmptiesTheList_data();
     void nothingFoundEmptiesTheList();
     void companySearchPerMode_data();
@@ -368,6 +371,30 @@ void TestFrmSearcher::singleRowOpensAtOnceTwoRowsDoNot()
                                                 "Quinset..spQns_CheckIFCharge '0000000004B'"}));
     QCOMPARE(fx.messageTexts(), (QStringList{"Package PRE-EMPLOYMENT BASIC (MALE) was already charged to this patient.",
                                              "Do you want to edit information?"}));
+}
+
+void TestFrmSearcher::taiwanRequestOpensTheTaiwanSheet()
+{
+    Fixture fx;
+    Globals::FinalExaminerCode.clear();
+    QStringList handed;
+    QDate examined;
+    testsupport::inModal<frmPETaiwan>([&](frmPETaiwan &sheet) {
+        handed = QStringList{sheet.txtSname->text(), sheet.txtFname->text(), sheet.txtMname->text(),
+                             sheet.txtContNo->text(), sheet.txtHospNo->text(), sheet.txtIDNum->text(),
+                             sheet.txtTransNo->text(), sheet.txtSex->text()};
+        examined = sheet.dtExamDate->Value().date();
+        sheet.cmdCancel->click();
+    });
+    inSearcher(QStringLiteral("Taiwan"), [&](frmSearcher &f) {
+        type(f.txtHospNo, QStringLiteral("00000001"));
+        enter(f.txtHospNo);
+    });
+    // The request's identity, a new entry dated today, and the applicant's sex read by the sheet itself.
+    QCOMPARE(handed, (QStringList{"DELA CRUZ", "JUAN", "SANTOS", "00001", "00000001", "0000000001B", "00000001", "MALE"}));
+    QCOMPARE(examined, QDate::currentDate());
+    QCOMPARE(Globals::FinalExaminerCode, QStringLiteral("1002"));
+    QVERIFY(fx.statements().contains(QStringLiteral("QUINSET..spQns_SearchTaiwanRequest '00000001'")));
 }
 
 void TestFrmSearcher::nothingFoundEmptiesTheList_data()
