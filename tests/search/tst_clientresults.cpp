@@ -92,6 +92,15 @@ void handOver(exam::ExamSheet &sheet, const QString &idNum)
     sheet.dtExamDate->setValue(QDateTime(QDate(2024, 3, 5), QTime(14, 35)));
 }
 
+void pendingRequest(Fixture &fx, const QString &idNum, const QString &account)
+{
+    fx.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetRequest (RequestNum, HospNum, IDNum, ControlNum, LastName,"
+                            " FirstName, MiddleName, AccountNum, DoctorID, RefNum, Status)"
+                            " VALUES ('00000777', '00000004', ?, '00777', 'O''NEIL', 'ANA', 'CRUZ', ?, '1012',"
+                            " '00000777', '')"),
+             {idNum, account});
+}
+
 // The doctors as the results list names them.
 template<class Holder>
 void setDoctors(Holder &holder)
@@ -198,6 +207,10 @@ void TestClientResults::savedResultLoadsBackEveryControl()
     QFETCH(QString, kind);
     Fixture fx;
     const QString idNum = QStringLiteral("0000000777B");
+    const QString account = kind == QLatin1String("1") ? QStringLiteral("C2")
+                            : kind == QLatin1String("2") ? QStringLiteral("M9")
+                                                         : QStringLiteral("P19");
+    pendingRequest(fx, idNum, account);
     Snapshot saved;
     int n = 0;
     if (kind == QLatin1String("1")) {
@@ -235,6 +248,11 @@ void TestClientResults::savedResultLoadsBackEveryControl()
     testsupport::settle();
     QVERIFY2(!Forms::exists<frmPEDorvel>() && !Forms::exists<frmPETorvelDoctors>() && !Forms::exists<frmPEBrask>(),
              "the save closes the sheet");
+
+    // A saved request has its result: it leaves the pending list.
+    QCOMPARE(fx.query(QStringLiteral("SELECT Status FROM QUINSET.tbQuinsetRequest WHERE IDNum = ?"), {idNum})
+                 .text(QStringLiteral("Status")),
+             QStringLiteral("R"));
 
     const exam::client::ResultListing listing = listed(Globals::ClientCompanyCode, idNum);
     QCOMPARE(listing.key, idNum);
