@@ -429,6 +429,18 @@ void TestPERegister::chargeSlipShowsThePosting()
                                 QStringLiteral("980.00")})
         QVERIFY2(slip->text.contains(part), qPrintable(part + QStringLiteral(" missing from:\n") + slip->text));
     QVERIFY(!slip->text.contains(QStringLiteral("PACKAGE CHARGE SLIP")));
+    // One cell per line: the amount follows the description straight away,
+    // with the remark of a cancelled line beside its description.
+    QStringList lines;
+    for (const QString &line : slip->text.split(QLatin1Char('\n')))
+        lines << line.trimmed();
+    const qsizetype table = lines.indexOf(QStringLiteral("#"));
+    QCOMPARE(lines.mid(table, 21),
+             (QStringList{"#", "Revenue Center", "Code", "Description", "Amount",
+                          "1", "XR", "X002", "CHEST PA AND LATERAL", "480.00",
+                          "2", "MD", "1002", "DELA CRUZ, JOSE MANALO", "500.00",
+                          "3", "LB", "L007", "FASTING BLOOD SUGAR CANCELLED", "0.00",
+                          "TOTAL"}));
 }
 
 void TestPERegister::otherRequestChecksThenHandsThePatientOver_data()
