@@ -1,14 +1,10 @@
 #pragma once
 
-class QLineEdit;
+#include "lookup/DoctorLookup.h"
 
 namespace exam {
 
-// The "..." beside an examiner or a department head: asks the code search
-// for a doctor (pick-list kind 1, the whole list) and, when one is chosen,
-// writes the trimmed code into codeBox and "Last, First Middle" (each part
-// trimmed) into nameBox. Nothing chosen leaves both boxes as they were.
-// Answers whether a doctor was chosen.
-bool lookUpDoctor(QLineEdit *codeBox, QLineEdit *nameBox);
+// The doctor look-up lives with the other look-ups, below the charge windows that share it.
+using lookup::lookUpDoctor;
 
 } // namespace exam
