@@ -297,9 +297,6 @@ void TestFrmSearchResult::savedResultOpensOnlyInItsModes()
         Globals::SearchModeKey = mode;
         f.grdResults->setTextMatrix(1, 1, QStringLiteral("0000000001B"));
         fx.clearStatements();
-        // The general sheet opens in its mode; closing it lists the results again.
-        testsupport::inModalIfShown<frmPhysicalExamination>(
-            [](frmPhysicalExamination &sheet) { QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton); });
         emit f.grdResults->DblClick();
     });
     if (relist.isEmpty())
