@@ -8,6 +8,7 @@
 #include "controls/Form.h"
 #include "exam/client/frmPESelvan.h"
 #include "exam/general/frmPhysicalExamination.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "globals/Globals.h"
 #include "registration/frmDataEntry.h"
 #include "runtime/Runtime.h"
@@ -89,16 +90,11 @@ void openGeneralExamination(const HandOverRows::RequestRow &row)
     sheet.showModal();
 }
 
-void openTaiwanExamination(const HandOverRows::RequestRow &row)
-{
-    keepExaminer(row);
-}
+namespace {
 
-void openSelvanExamination(const HandOverRows::RequestRow &row)
+// The request's identity as the Taiwan and Selvan sheets take it: no company.
+void writeRequestIdentity(exam::ExamIdentity &sheet, const HandOverRows::RequestRow &row)
 {
-    // The first write loads the sheet, which first fills itself from its
-    // AdmissionNumber; the request's identity then replaces that.
-    auto &sheet = platform::Forms::load<frmPESelvan>();
     sheet.txtSname->setText(row.Sname);
     sheet.txtFname->setText(row.Fname);
     sheet.txtMname->setText(row.Mname);
@@ -106,6 +102,25 @@ void openSelvanExamination(const HandOverRows::RequestRow &row)
     sheet.txtHospNo->setText(row.HospNo);
     sheet.txtIDNum->setText(row.IDNum);
     sheet.txtTransNo->setText(row.TransNo);
+}
+
+} // namespace
+
+void openTaiwanExamination(const HandOverRows::RequestRow &row)
+{
+    // The first write loads the sheet, which dates a new entry today.
+    auto &sheet = platform::Forms::load<frmPETaiwan>();
+    writeRequestIdentity(sheet, row);
+    keepExaminer(row);
+    sheet.showModal();
+}
+
+void openSelvanExamination(const HandOverRows::RequestRow &row)
+{
+    // The first write loads the sheet, which first fills itself from its
+    // AdmissionNumber; the request's identity then replaces that.
+    auto &sheet = platform::Forms::load<frmPESelvan>();
+    writeRequestIdentity(sheet, row);
     sheet.dtExamDate->setValue(vb::Now());
     sheet.showModal();
 }

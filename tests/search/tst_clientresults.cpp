@@ -103,6 +103,13 @@ void setDoctors(Holder &holder)
 }
 
 // The listing of the patient's result as the inquiry window reads it.
+exam::client::ResultListing keyOnly(const QString &key)
+{
+    exam::client::ResultListing listing;
+    listing.key = key;
+    return listing;
+}
+
 exam::client::ResultListing listed(const QString &account, const QString &idNum)
 {
     db::Recordset rows =
@@ -340,13 +347,13 @@ void TestClientResults::storedCodesChooseTheirOptions()
     Fixture fx;
     if (kind == QLatin1String("1")) {
         store(fx, QStringLiteral("QUINSET.tbQuinsetClientResult"), DorvelKey, column, stored);
-        QVERIFY(exam::client::loadDorvelResult(Globals::connection(), {DorvelKey}));
+        QVERIFY(exam::client::loadDorvelResult(Globals::connection(), keyOnly(DorvelKey)));
     } else if (kind == QLatin1String("2")) {
         store(fx, QStringLiteral("QUINSET.tbQuinsetTorvelResult"), KVNKey, column, stored);
-        QVERIFY(exam::client::loadKVNResult(Globals::connection(), {KVNKey}));
+        QVERIFY(exam::client::loadKVNResult(Globals::connection(), keyOnly(KVNKey)));
     } else {
         store(fx, QStringLiteral("QUINSET.tbQuinsetClientResult"), BraskKey, column, stored);
-        QVERIFY(exam::client::loadBraskResult(Globals::connection(), {BraskKey}));
+        QVERIFY(exam::client::loadBraskResult(Globals::connection(), keyOnly(BraskKey)));
     }
     if (group == QLatin1String("chkRh")) {
         QWidget *sheet = loadedWindow(window);
@@ -377,7 +384,7 @@ void TestClientResults::kvnXrayFindingFollowsItsChoice()
     QFETCH(QString, shown);
     Fixture fx;
     store(fx, QStringLiteral("QUINSET.tbQuinsetTorvelResult"), KVNKey, QStringLiteral("XrayFinding"), stored);
-    QVERIFY(exam::client::loadKVNResult(Globals::connection(), {KVNKey}));
+    QVERIFY(exam::client::loadKVNResult(Globals::connection(), keyOnly(KVNKey)));
     auto &sheet = Forms::load<frmPETorvelDoctors>();
     QCOMPARE(sheet.optXrayFind->checkedIndex(), element);
     QCOMPARE(sheet.txtXrayFind->text(), shown);
@@ -401,15 +408,15 @@ void TestClientResults::dateWithoutAValueShowsToday()
     exam::ExamSheet *sheet = nullptr;
     if (kind == QLatin1String("1")) {
         store(fx, QStringLiteral("QUINSET.tbQuinsetClientResult"), DorvelKey, QStringLiteral("Transdate"), stored);
-        QVERIFY(exam::client::loadDorvelResult(Globals::connection(), {DorvelKey}));
+        QVERIFY(exam::client::loadDorvelResult(Globals::connection(), keyOnly(DorvelKey)));
         sheet = &Forms::load<frmPEDorvel>();
     } else if (kind == QLatin1String("2")) {
         store(fx, QStringLiteral("QUINSET.tbQuinsetTorvelResult"), KVNKey, QStringLiteral("Transdate"), stored);
-        QVERIFY(exam::client::loadKVNResult(Globals::connection(), {KVNKey}));
+        QVERIFY(exam::client::loadKVNResult(Globals::connection(), keyOnly(KVNKey)));
         sheet = &Forms::load<frmPETorvelDoctors>();
     } else {
         store(fx, QStringLiteral("QUINSET.tbQuinsetClientResult"), BraskKey, QStringLiteral("Transdate"), stored);
-        QVERIFY(exam::client::loadBraskResult(Globals::connection(), {BraskKey}));
+        QVERIFY(exam::client::loadBraskResult(Globals::connection(), keyOnly(BraskKey)));
         sheet = &Forms::load<frmPEBrask>();
     }
     QCOMPARE(sheet->dtExamDate->Value().date(), QDate::currentDate());
@@ -441,7 +448,7 @@ void TestClientResults::brokenRowLeavesNoHalfFilledSheet()
     fx.query(QStringLiteral("ALTER TABLE QUINSET.tbQuinsetClientResult DROP COLUMN SGOT"));
     bool failed = false;
     try {
-        exam::client::loadBraskResult(Globals::connection(), {BraskKey});
+        exam::client::loadBraskResult(Globals::connection(), keyOnly(BraskKey));
     } catch (const platform::Error &) {
         failed = true;
     }

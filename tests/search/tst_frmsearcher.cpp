@@ -4,6 +4,7 @@
 #include "controls/Form.h"
 #include "exam/client/frmPESelvan.h"
 #include "exam/general/frmPhysicalExamination.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "db/Error.h"
 #include "login/clsCurrentUser.h"
 #include "registration/frmDataEntry.h"
@@ -23,31 +24,12 @@ namespace {
 const QString companyList = QStringLiteral(
     "SELECT CompanyID AS Code, Company, Accountnum FROM BUILD_FILE..tbCoCompany WHERE Status = 'A' ORDER BY Company");
 
-// The entry windows that a single found row opened, in order; each was closed unsaved.
-QStringList openedEntries;
-
-// Closes every entry window that opens over the search window until the test
-// ends, noting its name.
-void closeEntryWindows()
-{
-    testsupport::detail::watchModal(
-        [](QWidget *w) { return w->objectName() != QLatin1String("frmSearcher") && qobject_cast<platform::Form *>(w); },
-        [](QWidget *w) {
-            openedEntries << w->objectName();
-            w->close();
-            closeEntryWindows();
-        },
-        -1, QByteArray());
-}
-
 // Opens the search window in a mode and acts inside it; the window is closed
 // afterwards whatever the action checked.
 void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &action)
 {
     Globals::SearchModeKey = mode;
-    openedEntries.clear();
     testsupport::inModal<frmSearcher>([&](frmSearcher &window) {
-        closeEntryWindows();
         action(window);
         window.close();
     });
@@ -55,11 +37,16 @@ void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &a
     testsupport::settle();
 }
 
-// A single pending request found opened the general sheet at once.
+// A window that a single found row opens at once; the test closes it unsaved.
+template<class Window> void expectWindow()
+{
+    testsupport::inModal<Window>([](Window &w) { w.close(); });
+}
+
+// A single pending request found opens the general sheet at once.
 void expectGeneralSheet()
 {
-    QCOMPARE(openedEntries.value(0), QStringLiteral("frmPhysicalExamination"));
-    openedEntries.clear();
+    expectWindow<frmPhysicalExamination>();
 }
 
 // Puts the focus into a box as a click or Tab would.
@@ -155,6 +142,7 @@ private slots:
     void outPatientListColumns();
     void apostropheReachesTheServerIntact();
     void singleRowOpensAtOnceTwoRowsDoNot();
+    void taiwanRequestOpensTheTaiwanSheet();
     void nothingFoundEmptiesTheList_data();
     void nothingFoundEmptiesTheList();
     void companySearchPerMode_data();
@@ -338,10 +326,10 @@ void TestFrmSearcher::patientListColumns()
 void TestFrmSearcher::requestListColumns()
 {
     Fixture fx;
+    expectGeneralSheet();
     inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         type(f.txtControlNo, QStringLiteral("00001"));
         enter(f.txtControlNo);
-        expectGeneralSheet();
         QCOMPARE(row(*f.grdPatient, 1),
                  (QStringList{"DELA CRUZ", "JUAN", "SANTOS", "00001", "00000001", "C2", "DORVEL SHIPPING CORPORATION",
                               "00000001", "0000000001B", "1002", "DELA CRUZ, JOSE MANALO"}));
@@ -352,7 +340,8 @@ void TestFrmSearcher::outPatientListColumns()
 {
     Fixture fx;
     inSearcher(QStringLiteral("SearchOutPatient"), [&](frmSearcher &f) {
-        // A single out-patient opens the request window at once.
+        // A single out-patient found opens the request window at once.
+        expectWindow<frmOutRequest>();
         type(f.txtHospNo, QStringLiteral("00000004"));
         enter(f.txtHospNo);
         const QStringList cells = row(*f.grdPatient, 1);
@@ -361,23 +350,24 @@ void TestFrmSearcher::outPatientListColumns()
         QCOMPARE(cells.mid(9), (QStringList{"00000004", "SANTOS, ANA GARCIA", "3 SAMPAGUITA ST.", "MALANDAY",
                                             "QUEZON CITY"}));
 
+        // Back in the search window once the request window has closed.
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.cmdSearch->setFocus();
+        expectWindow<frmOutRequest>();
         type(f.txtHospNo, QStringLiteral("00000005"));
         enter(f.txtHospNo);
         QCOMPARE(row(*f.grdPatient, 1).mid(9, 2), (QStringList{"P19", "BRASK MARINE SERVICES"}));
     });
-    QCOMPARE(openedEntries, (QStringList{"frmOutRequest", "frmOutRequest"}));
 }
 
 void TestFrmSearcher::apostropheReachesTheServerIntact()
 {
     Fixture fx;
+    expectGeneralSheet();
     inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         type(f.txtLastName, QStringLiteral("o'b"));
         enter(f.txtLastName);
-        expectGeneralSheet();
         QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("O'BRIEN"));
     });
     QVERIFY(searchStatements(fx).contains(QStringLiteral("QUINSET..spQns_SearchRequestForResult '0','O''B','','-','-',''")));
@@ -397,12 +387,10 @@ void TestFrmSearcher::singleRowOpensAtOnceTwoRowsDoNot()
         QCOMPARE(f.lblNumber->text(), QStringLiteral("2"));
         QCOMPARE(Globals::FinalExaminerCode, QString());
 
-        QVERIFY(openedEntries.isEmpty());
-
         // Narrowed by the first name to one request, which opens by itself.
+        expectGeneralSheet();
         type(f.txtFirstName, QStringLiteral("rob"));
         enter(f.txtFirstName);
-        expectGeneralSheet();
         QCOMPARE(f.lblNumber->text(), QStringLiteral("1"));
         QCOMPARE(Globals::FinalExaminerCode, QStringLiteral("1001"));
         QCOMPARE(Globals::FinalExaminerName, QStringLiteral("SANTOS, MARIA ELENA REYES"));
@@ -421,6 +409,30 @@ void TestFrmSearcher::singleRowOpensAtOnceTwoRowsDoNot()
                                                 "Quinset..spQns_CheckIFCharge '0000000004B'"}));
     QCOMPARE(fx.messageTexts(), (QStringList{"Package PRE-EMPLOYMENT BASIC (MALE) was already charged to this patient.",
                                              "Do you want to edit information?"}));
+}
+
+void TestFrmSearcher::taiwanRequestOpensTheTaiwanSheet()
+{
+    Fixture fx;
+    Globals::FinalExaminerCode.clear();
+    QStringList handed;
+    QDate examined;
+    testsupport::inModal<frmPETaiwan>([&](frmPETaiwan &sheet) {
+        handed = QStringList{sheet.txtSname->text(), sheet.txtFname->text(), sheet.txtMname->text(),
+                             sheet.txtContNo->text(), sheet.txtHospNo->text(), sheet.txtIDNum->text(),
+                             sheet.txtTransNo->text(), sheet.txtSex->text()};
+        examined = sheet.dtExamDate->Value().date();
+        sheet.cmdCancel->click();
+    });
+    inSearcher(QStringLiteral("Taiwan"), [&](frmSearcher &f) {
+        type(f.txtHospNo, QStringLiteral("00000001"));
+        enter(f.txtHospNo);
+    });
+    // The request's identity, a new entry dated today, and the applicant's sex read by the sheet itself.
+    QCOMPARE(handed, (QStringList{"DELA CRUZ", "JUAN", "SANTOS", "00001", "00000001", "0000000001B", "00000001", "MALE"}));
+    QCOMPARE(examined, QDate::currentDate());
+    QCOMPARE(Globals::FinalExaminerCode, QStringLiteral("1002"));
+    QVERIFY(fx.statements().contains(QStringLiteral("QUINSET..spQns_SearchTaiwanRequest '00000001'")));
 }
 
 void TestFrmSearcher::nothingFoundEmptiesTheList_data()
@@ -566,8 +578,8 @@ void TestFrmSearcher::databaseErrorIsReportedAndWindowStaysUsable()
         QCOMPARE(fx.messages.first().icon, int(platform::vbCritical));
         Globals::CurrentUser->adopt(std::shared_ptr<db::Connection>(&fx.recorder(), [](db::Connection *) {}),
                                     QStringLiteral("ADMIN"), QString());
-        enter(f.txtLastName);
         expectGeneralSheet();
+        enter(f.txtLastName);
         QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("DELA CRUZ"));
     });
 }
