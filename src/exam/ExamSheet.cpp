@@ -86,6 +86,7 @@ void ExamSheet::cmdView_Click()
         history->txtMname->setText(txtMname->text());
     }
     history->showModal();
+    dialogReturned();
 }
 
 void ExamSheet::cmdNext_Click()
@@ -95,6 +96,7 @@ void ExamSheet::cmdNext_Click()
     if (m_setup.resultEntryRequired)
         Globals::ResultEntryViewed = 1;
     m_setup.resultEntry().showModal();
+    dialogReturned();
 }
 
 void ExamSheet::cmdSave_Click()

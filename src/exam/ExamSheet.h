@@ -94,6 +94,8 @@ protected:
 
     // Steps of the sheet's own when it closes (after the frame's).
     virtual void closingSteps() {}
+    // Runs when the medical history or the result entry has closed and the sheet is in front again.
+    virtual void dialogReturned() {}
 
     void Form_Unload(bool &cancel) override;
 

@@ -23,8 +23,8 @@ const QString MessageTitle = QStringLiteral("Message");
 }
 
 MedicalHistoryDialog::MedicalHistoryDialog(const char *name, const QString &caption, const QString &kind,
-                                           const QString &saveProcedure, bool announceSaved)
-    : m_kind(kind), m_saveProcedure(saveProcedure), m_announceSaved(announceSaved)
+                                           const QString &saveProcedure)
+    : m_kind(kind), m_saveProcedure(saveProcedure)
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
@@ -61,7 +61,7 @@ void MedicalHistoryDialog::cmdSave_Click()
 {
     if (!saveHistory())
         return;
-    if (m_announceSaved)
+    if (m_confirmsSave)
         platform::MsgBox(QStringLiteral("Data successfully saved."), platform::vbInformation, MessageTitle);
     unloadMe();
 }
@@ -83,16 +83,24 @@ void MedicalHistoryDialog::loadHistory()
     }
 }
 
-bool MedicalHistoryDialog::saveHistory()
+bool MedicalHistoryDialog::hospitalNumberPresent() const
 {
     // A history belongs to a hospital number; one kept under none would be every unnamed patient's.
-    if (vb::Trim(txtHospNum->text()).isEmpty()) {
-        platform::MsgBox(QStringLiteral("The hospital number is empty: the medical history cannot be saved."),
-                         platform::vbExclamation, MessageTitle);
+    if (!vb::Trim(txtHospNum->text()).isEmpty())
+        return true;
+    platform::MsgBox(QStringLiteral("The hospital number is empty: the medical history cannot be saved."),
+                     platform::vbExclamation, MessageTitle);
+    return false;
+}
+
+bool MedicalHistoryDialog::saveHistory()
+{
+    if (!hospitalNumberPresent())
         return false;
-    }
     SaveStatement statement(m_saveProcedure);
-    statement.trimmed(txtHospNum->text()).trimmed(txtSname->text()).trimmed(txtFname->text()).trimmed(txtMname->text());
+    statement.trimmed(txtHospNum->text());
+    if (m_savesNames)
+        statement.trimmed(txtSname->text()).trimmed(txtFname->text()).trimmed(txtMname->text());
     for (const QString &value : answerValues())
         statement << value;
     try {

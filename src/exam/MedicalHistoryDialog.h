@@ -20,10 +20,8 @@ class MedicalHistoryDialog : public ExamForm
     Q_OBJECT
 public:
     // kind: "0" general, "3" Selvan, "4" Brask, "5" Taiwan; saveProcedure its
-    // save, taking the hospital number and the three names before the answers;
-    // announceSaved: "Data successfully saved." after a save that went through.
-    MedicalHistoryDialog(const char *name, const QString &caption, const QString &kind, const QString &saveProcedure,
-                         bool announceSaved = true);
+    // save, taking the hospital number and the three names before the answers.
+    MedicalHistoryDialog(const char *name, const QString &caption, const QString &kind, const QString &saveProcedure);
 
     QLineEdit *txtHospNum;
     QLineEdit *txtSname;
@@ -48,6 +46,13 @@ protected:
     // The values the save sends after the hospital number and the names.
     virtual QStringList answerValues() const = 0;
 
+    // A dialog whose save is not confirmed by a message, and one whose save
+    // sends the hospital number alone before the answers (no names).
+    void setConfirmsSave(bool confirms) { m_confirmsSave = confirms; }
+    void setSavesNames(bool saves) { m_savesNames = saves; }
+    // Says so and answers false when there is no hospital number to keep the history under.
+    bool hospitalNumberPresent() const;
+
     // Reads and shows the stored history; a failure is reported.
     virtual void loadHistory();
     // Writes the history; answers false when the save failed and was reported.
@@ -58,8 +63,9 @@ protected:
 private:
     QString m_kind;
     QString m_saveProcedure;
-    bool m_announceSaved;
     QVBoxLayout *m_body;
+    bool m_confirmsSave = true;
+    bool m_savesNames = true;
 };
 
 } // namespace exam

@@ -1,14 +1,20 @@
 #include "search/EntryWindows.h"
 
+#include "charges/frmOutConsultation.h"
+#include "charges/frmOutRequest.h"
 #include "charges/frmPERegister.h"
 #include "charges/frmPERegisterEditing.h"
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
+#include "exam/client/frmPESelvan.h"
 #include "exam/general/frmPhysicalExamination.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "globals/Globals.h"
+#include "registration/frmDataEntry.h"
 #include "runtime/Runtime.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 
 
 namespace EntryWindows {
@@ -19,6 +25,13 @@ void keepExaminer(const HandOverRows::RequestRow &row)
 {
     Globals::FinalExaminerCode = row.ExaminerCode;
     Globals::FinalExaminerName = row.ExaminerName;
+}
+
+// A code the window does not know (-1) leaves the window's own choice.
+void chooseKnown(platform::ControlArray<QRadioButton> &options, int index)
+{
+    if (index >= 0)
+        options.setChecked(index);
 }
 
 } // namespace
@@ -36,11 +49,8 @@ void openPosting(const HandOverRows::PostingRow &row)
     window.txtMname->setText(row.Mname);
     window.txtControlNo->setText(row.ControlNo);
     window.txtHospNo->setText(row.HospNo);
-    // A code the window does not know leaves its own choice.
-    if (row.Status >= 0)
-        window.optStatus->setChecked(row.Status);
-    if (row.Sex >= 0)
-        window.optSex->setChecked(row.Sex);
+    chooseKnown(*window.optStatus, row.Status);
+    chooseKnown(*window.optSex, row.Sex);
     window.txtBirth->setText(row.Birth);
     window.txtWork->setText(row.Work);
     window.txtSSS->setText(row.SSS);
@@ -80,16 +90,78 @@ void openGeneralExamination(const HandOverRows::RequestRow &row)
     sheet.showModal();
 }
 
-void openTaiwanExamination(const HandOverRows::RequestRow &row)
+namespace {
+
+// The request's identity as the Taiwan and Selvan sheets take it: no company.
+void writeRequestIdentity(exam::ExamIdentity &sheet, const HandOverRows::RequestRow &row)
 {
-    keepExaminer(row);
+    sheet.txtSname->setText(row.Sname);
+    sheet.txtFname->setText(row.Fname);
+    sheet.txtMname->setText(row.Mname);
+    sheet.txtContNo->setText(row.ContNo);
+    sheet.txtHospNo->setText(row.HospNo);
+    sheet.txtIDNum->setText(row.IDNum);
+    sheet.txtTransNo->setText(row.TransNo);
 }
 
-// The Taiwan, Selvan, out-patient request, consultation and data-entry
-// windows are not in this build yet: their rows open nothing.
-void openSelvanExamination(const HandOverRows::RequestRow &) {}
-void openOutPatientRequest(const HandOverRows::OutPatientRow &) {}
-void openConsultation(const HandOverRows::OutPatientRow &) {}
-void openDataEntry() {}
+} // namespace
+
+void openTaiwanExamination(const HandOverRows::RequestRow &row)
+{
+    // The first write loads the sheet, which dates a new entry today.
+    auto &sheet = platform::Forms::load<frmPETaiwan>();
+    writeRequestIdentity(sheet, row);
+    keepExaminer(row);
+    sheet.showModal();
+}
+
+void openSelvanExamination(const HandOverRows::RequestRow &row)
+{
+    // The first write loads the sheet, which first fills itself from its
+    // AdmissionNumber; the request's identity then replaces that.
+    auto &sheet = platform::Forms::load<frmPESelvan>();
+    writeRequestIdentity(sheet, row);
+    sheet.dtExamDate->setValue(vb::Now());
+    sheet.showModal();
+}
+
+void openOutPatientRequest(const HandOverRows::OutPatientRow &row)
+{
+    // The first write loads the window, catalogues first.
+    auto &window = platform::Forms::load<frmOutRequest>();
+    window.txtSname->setText(row.Sname);
+    window.txtFname->setText(row.Fname);
+    window.txtMname->setText(row.Mname);
+    window.txtHospNo->setText(row.HospNo);
+    window.showModal();
+}
+
+void openConsultation(const HandOverRows::OutPatientRow &row)
+{
+    auto &window = platform::Forms::load<frmOutConsultation>();
+    window.txtSname->setText(row.Sname);
+    window.txtFname->setText(row.Fname);
+    window.txtMname->setText(row.Mname);
+    window.txtHospNo->setText(row.HospNo);
+    chooseKnown(*window.optStatus, row.Status);
+    chooseKnown(*window.optSex, row.Sex);
+    window.txtBirth->setText(row.Birth);
+    window.txtStreet->setText(row.Street);
+    window.txtBarangay->setText(row.Barangay);
+    window.txtTown->setText(row.Town);
+    if (row.PersonalPlan) {
+        window.optPlan->setChecked(0);
+    } else {
+        window.optPlan->setChecked(1);
+        window.txtCompCode->setText(row.CompCode);
+        window.txtCompany->setText(row.Company);
+    }
+    window.showModal();
+}
+
+void openDataEntry()
+{
+    platform::Forms::load<frmDataEntry>().showModal();
+}
 
 } // namespace EntryWindows

@@ -50,11 +50,12 @@ const Item Items[] = {
 
 } // namespace
 
-// The general history is saved without a message: the form it came from goes on.
 frmMedHist::frmMedHist()
     : MedicalHistoryDialog("frmMedHist", QStringLiteral("Medical History"), QStringLiteral("0"),
-                           QStringLiteral("spQns_SaveMedHistory"), false)
+                           QStringLiteral("spQns_SaveMedHistory"))
 {
+    // The general history is saved without a message: the form it came from goes on.
+    setConfirmsSave(false);
     Label2 = platform::makeControl<QLabel>(this, "Label2", QStringLiteral("Medical History"));
     Label2->setFont(QFont(QStringLiteral("Arial"), 18));
     Label2->setAlignment(Qt::AlignCenter);
