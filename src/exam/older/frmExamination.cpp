@@ -115,11 +115,15 @@ frmExamination::frmExamination() : ResultEntryDialog("frmExamination", QStringLi
     lower->addWidget(recommendations, 1);
     body()->addLayout(lower);
 
-    setTabOrder(txtFOther, txtRemarks);
-    setTabOrder(txtRemarks, (*optRecommend)[0]);
-    setTabOrder((*optRecommend)[2], txtRecoMemo);
-    setTabOrder(txtRecoMemo, cmdCancel);
-    setTabOrder(cmdCancel, cmdOK);
+    // The grid row by row, remarks, the recommendation, the buttons, then the doctors.
+    const QList<QWidget *> order{txtNXray,   txtFXray,   txtNECG,     txtFECG,     txtNCBC,     txtFCBC,
+                                 txtNUrin,   txtFUrin,   txtNFeca,    txtFFeca,    txtNOther,   txtFOther,
+                                 txtRemarks, (*optRecommend)[0], (*optRecommend)[1], (*optRecommend)[2],
+                                 txtRecoMemo, cmdCancel, cmdOK, txtExaminer, cmdExaminer, txtDeptHead,
+                                 cmdDeptHead, txtECode, txtHCode};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    txtNXray->setFocus();
 }
 
 // Each opening shows what the final results hold, whatever window led
