@@ -191,6 +191,8 @@ frmOutConsultation::frmOutConsultation()
                         txtDisposition, cmdPhysician, cmdSave, cmdCancel};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    // The control number is the first thing typed, not the read-only identity.
+    txtContNo->setFocus();
     for (QLineEdit *edit : {txtContNo, txtHistory, txtFindings, txtDiagnosis, txtTreatment, txtWorkup, txtDisposition})
         enterMovesOn(edit);
 

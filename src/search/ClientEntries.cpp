@@ -1,4 +1,5 @@
 #include "search/ClientEntries.h"
+#include "search/HandOverWrites.h"
 
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
@@ -23,18 +24,6 @@ namespace {
 
 using platform::Forms;
 
-// The first write loads the sheet.
-void writeIdentity(exam::ExamIdentity &sheet, const HandOverRows::RequestRow &row)
-{
-    sheet.txtSname->setText(row.Sname);
-    sheet.txtFname->setText(row.Fname);
-    sheet.txtMname->setText(row.Mname);
-    sheet.txtContNo->setText(row.ContNo);
-    sheet.txtHospNo->setText(row.HospNo);
-    sheet.txtTransNo->setText(row.TransNo);
-    sheet.txtIDNum->setText(row.IDNum);
-}
-
 template<class Holder>
 void writeExaminer(Holder &holder, const HandOverRows::RequestRow &row)
 {
@@ -47,7 +36,7 @@ template<class Sheet, class Dialog>
 void openWithDialog(const HandOverRows::RequestRow &row, bool datedNow)
 {
     auto &sheet = Forms::load<Sheet>();
-    writeIdentity(sheet, row);
+    HandOverWrites::writeRequestIdentity(sheet, row);
     if (datedNow)
         sheet.dtExamDate->setValue(vb::Now());
     writeExaminer(Forms::load<Dialog>(), row);
@@ -78,7 +67,7 @@ void openSelvan(const HandOverRows::RequestRow &row)
 void openKVN(const HandOverRows::RequestRow &row)
 {
     auto &sheet = Forms::load<frmPETorvelDoctors>();
-    writeIdentity(sheet, row);
+    HandOverWrites::writeRequestIdentity(sheet, row);
     writeExaminer(sheet, row);
     sheet.dtExamDate->setValue(vb::Now());
     sheet.showModal();

@@ -1,4 +1,5 @@
 #include "search/EntryWindows.h"
+#include "search/HandOverWrites.h"
 
 #include "charges/frmOutConsultation.h"
 #include "charges/frmOutRequest.h"
@@ -19,19 +20,14 @@
 
 namespace EntryWindows {
 
+using namespace HandOverWrites;
+
 namespace {
 
 void keepExaminer(const HandOverRows::RequestRow &row)
 {
     Globals::FinalExaminerCode = row.ExaminerCode;
     Globals::FinalExaminerName = row.ExaminerName;
-}
-
-// A code the window does not know (-1) leaves the window's own choice.
-void chooseKnown(platform::ControlArray<QRadioButton> &options, int index)
-{
-    if (index >= 0)
-        options.setChecked(index);
 }
 
 } // namespace
@@ -44,14 +40,10 @@ template<class Window>
 void openPosting(const HandOverRows::PostingRow &row)
 {
     auto &window = platform::Forms::load<Window>();
-    window.txtSname->setText(row.Sname);
-    window.txtFname->setText(row.Fname);
-    window.txtMname->setText(row.Mname);
+    writeNames(window, row);
     window.txtControlNo->setText(row.ControlNo);
     window.txtHospNo->setText(row.HospNo);
-    chooseKnown(*window.optStatus, row.Status);
-    chooseKnown(*window.optSex, row.Sex);
-    window.txtBirth->setText(row.Birth);
+    writeStatusSexBirth(window, row);
     window.txtWork->setText(row.Work);
     window.txtSSS->setText(row.SSS);
     window.txtCode->setText(row.Code);
@@ -76,9 +68,7 @@ void openGeneralExamination(const HandOverRows::RequestRow &row)
 {
     // The first write loads the sheet; its own load changes none of these.
     auto &sheet = platform::Forms::load<frmPhysicalExamination>();
-    sheet.txtSname->setText(row.Sname);
-    sheet.txtFname->setText(row.Fname);
-    sheet.txtMname->setText(row.Mname);
+    writeNames(sheet, row);
     sheet.txtContNo->setText(row.ContNo);
     sheet.txtHospNo->setText(row.HospNo);
     sheet.txtIDNum->setText(row.IDNum);
@@ -95,9 +85,7 @@ namespace {
 // The request's identity as the Taiwan and Selvan sheets take it: no company.
 void writeRequestIdentity(exam::ExamIdentity &sheet, const HandOverRows::RequestRow &row)
 {
-    sheet.txtSname->setText(row.Sname);
-    sheet.txtFname->setText(row.Fname);
-    sheet.txtMname->setText(row.Mname);
+    writeNames(sheet, row);
     sheet.txtContNo->setText(row.ContNo);
     sheet.txtHospNo->setText(row.HospNo);
     sheet.txtIDNum->setText(row.IDNum);
@@ -129,9 +117,7 @@ void openOutPatientRequest(const HandOverRows::OutPatientRow &row)
 {
     // The first write loads the window, catalogues first.
     auto &window = platform::Forms::load<frmOutRequest>();
-    window.txtSname->setText(row.Sname);
-    window.txtFname->setText(row.Fname);
-    window.txtMname->setText(row.Mname);
+    writeNames(window, row);
     window.txtHospNo->setText(row.HospNo);
     window.showModal();
 }
@@ -139,13 +125,9 @@ void openOutPatientRequest(const HandOverRows::OutPatientRow &row)
 void openConsultation(const HandOverRows::OutPatientRow &row)
 {
     auto &window = platform::Forms::load<frmOutConsultation>();
-    window.txtSname->setText(row.Sname);
-    window.txtFname->setText(row.Fname);
-    window.txtMname->setText(row.Mname);
+    writeNames(window, row);
     window.txtHospNo->setText(row.HospNo);
-    chooseKnown(*window.optStatus, row.Status);
-    chooseKnown(*window.optSex, row.Sex);
-    window.txtBirth->setText(row.Birth);
+    writeStatusSexBirth(window, row);
     window.txtStreet->setText(row.Street);
     window.txtBarangay->setText(row.Barangay);
     window.txtTown->setText(row.Town);
