@@ -1,12 +1,11 @@
 #include "codesearch/PickList.h"
 
 #include "controls/Controls.h"
+#include "controls/PickLayout.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 namespace codesearch {
 
@@ -28,7 +27,6 @@ PickList::PickList(const QString &title, const QString &heading, const QStringLi
 
     auto *searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     txtSearch = makeControl<QLineEdit>(this, "txtSearch");
-    searchLabel->setBuddy(txtSearch);
     txtSearch->installEventFilter(this);
 
     grdList = makeControl<platform::FlexGrid>(this, "grdList");
@@ -48,21 +46,7 @@ PickList::PickList(const QString &title, const QString &heading, const QStringLi
 
     cmdSelect = makeControl<QPushButton>(this, "cmdSelect", QStringLiteral("&Select"));
     cmdCancel = makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
-    for (QPushButton *button : {cmdSelect, cmdCancel})
-        button->setAutoDefault(false);
-
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(txtSearch, 1);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(cmdSelect);
-    buttonRow->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblHeading);
-    layout->addLayout(searchRow);
-    layout->addWidget(grdList, 1);
-    layout->addLayout(buttonRow);
+    platform::layOutPickWindow(this, lblHeading, searchLabel, txtSearch, grdList, cmdSelect, cmdCancel);
     resize(600, 450);
 
     connect(txtSearch, &QLineEdit::textChanged, this, &PickList::filter);

@@ -1,6 +1,7 @@
 #include "server/ProcedureCache.h"
 
 #include "db/Error.h"
+#include "server/GeneralResultView.h"
 #include "server/NameMap.h"
 #include "server/StatementParser.h"
 
@@ -12,9 +13,19 @@ namespace server {
 
 namespace {
 
+QString key(const QString &database, const QString &name);
+
+// The procedures of the server's own written in C++, there from the start.
+QHash<QString, NativeProcedure> builtInProcedures()
+{
+    QHash<QString, NativeProcedure> procedures;
+    procedures.insert(key(QStringLiteral("QUINSET"), QStringLiteral("spQns_ViewResult_0")), viewGeneralResult);
+    return procedures;
+}
+
 QHash<QString, NativeProcedure> &nativeProcedures()
 {
-    static QHash<QString, NativeProcedure> registry;
+    static QHash<QString, NativeProcedure> registry = builtInProcedures();
     return registry;
 }
 

@@ -14,6 +14,8 @@
 #include "registration/frmOutPatientIndex.h"
 #include "reports/frmReportDate.h"
 #include "reports/frmReportDateRange.h"
+#include "search/frmSearchCompany.h"
+#include "search/frmSearchCompanyResult.h"
 #include "search/frmSearchResult.h"
 #include "search/frmSearcher.h"
 
@@ -253,6 +255,15 @@ void showSearcher(const QString &key)
     Forms::instance<Window>().showModal();
 }
 
+// A client search window for a client's account.
+template<class Window>
+void showClientSearch(const QString &key, const QString &client)
+{
+    Globals::SearchModeKey = key;
+    Globals::ClientCompanyCode = client;
+    Forms::instance<Window>().showModal();
+}
+
 } // namespace
 
 void frmVelmora::mnuOutPatientRegister_Click()
@@ -271,26 +282,21 @@ void frmVelmora::mnuOPRequest_Click() { showSearcher(QStringLiteral("SearchOutPa
 void frmVelmora::mnuOPConsult_Click() { showSearcher(QStringLiteral("SearchOutConsultation")); }
 void frmVelmora::mnuAnnualPE_Click() { showSearcher(QStringLiteral("SearchRequest")); }
 
-void frmVelmora::setClientMode(const QString &key, const QString &client)
-{
-    Globals::SearchModeKey = key;
-    Globals::ClientCompanyCode = client;
-}
 
-void frmVelmora::mnuDorvel_Click() { setClientMode(QStringLiteral("Dorvel"), QStringLiteral("C2")); }
-void frmVelmora::mnuKVN_Click() { setClientMode(QStringLiteral("KVN"), QString()); }
-void frmVelmora::mnuSelvan_Click() { setClientMode(QStringLiteral("Selvan"), QStringLiteral("SELV")); }
-void frmVelmora::mnuBrask_Click() { setClientMode(QStringLiteral("Brask"), QStringLiteral("P19")); }
+void frmVelmora::mnuDorvel_Click() { showClientSearch<frmSearchCompany>(QStringLiteral("Dorvel"), QStringLiteral("C2")); }
+void frmVelmora::mnuKVN_Click() { showClientSearch<frmSearchCompany>(QStringLiteral("KVN"), QString()); }
+void frmVelmora::mnuSelvan_Click() { showClientSearch<frmSearchCompany>(QStringLiteral("Selvan"), QStringLiteral("SELV")); }
+void frmVelmora::mnuBrask_Click() { showClientSearch<frmSearchCompany>(QStringLiteral("Brask"), QStringLiteral("P19")); }
 void frmVelmora::mnuTaiwan_Click() { showSearcher(QStringLiteral("Taiwan")); }
-void frmVelmora::mnuOtherCountry_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("Other")); }
+void frmVelmora::mnuOtherCountry_Click() { showClientSearch<frmSearchCompany>(QStringLiteral("OtherCountry"), QStringLiteral("Other")); }
 
 void frmVelmora::mnuUpdate_Click() { showSearcher<frmSearchResult>(QStringLiteral("SearchResult")); }
-void frmVelmora::mnuDorvelResult_Click() { setClientMode(QStringLiteral("Dorvel"), QStringLiteral("C2")); }
-void frmVelmora::mnuKVNResult_Click() { setClientMode(QStringLiteral("KVN"), QStringLiteral("M9")); }
-void frmVelmora::mnuSelvanResult_Click() { setClientMode(QStringLiteral("SelvanResult"), QStringLiteral("SELV")); }
-void frmVelmora::mnuBraskResult_Click() { setClientMode(QStringLiteral("Brask"), QStringLiteral("P19")); }
+void frmVelmora::mnuDorvelResult_Click() { showClientSearch<frmSearchCompanyResult>(QStringLiteral("Dorvel"), QStringLiteral("C2")); }
+void frmVelmora::mnuKVNResult_Click() { showClientSearch<frmSearchCompanyResult>(QStringLiteral("KVN"), QStringLiteral("M9")); }
+void frmVelmora::mnuSelvanResult_Click() { showClientSearch<frmSearchCompanyResult>(QStringLiteral("SelvanResult"), QStringLiteral("SELV")); }
+void frmVelmora::mnuBraskResult_Click() { showClientSearch<frmSearchCompanyResult>(QStringLiteral("Brask"), QStringLiteral("P19")); }
 void frmVelmora::mnuTaiwanResult_Click() { showSearcher<frmSearchResult>(QStringLiteral("TaiwanResult")); }
-void frmVelmora::mnuOtherResult_Click() { setClientMode(QStringLiteral("OtherCountry"), QStringLiteral("OTHE")); }
+void frmVelmora::mnuOtherResult_Click() { showClientSearch<frmSearchCompanyResult>(QStringLiteral("OtherCountry"), QStringLiteral("OTHE")); }
 
 void frmVelmora::mnuDaily_Click() { showReportDialog<frmReportDateRange>(QStringLiteral("A")); }
 void frmVelmora::mnuDailyCensus_Click() { showReportDialog<frmReportDate>(QStringLiteral("A")); }

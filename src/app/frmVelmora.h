@@ -99,8 +99,6 @@ protected:
 private:
     void buildMenus();
     void buildStatusBar();
-    // The mode key and client that the client search windows read.
-    void setClientMode(const QString &key, const QString &client);
 
     LoginFactory m_createLogin;
 };

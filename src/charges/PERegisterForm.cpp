@@ -3,7 +3,6 @@
 #include "charges/ChargeData.h"
 #include "charges/ChargeStatements.h"
 #include "charges/FormParts.h"
-#include "charges/RevenueItems.h"
 #include "codesearch/clsCodeSearch.h"
 #include "common/KeyAscii.h"
 #include "common/KeyFilter.h"
@@ -13,6 +12,7 @@
 #include "controls/ScriptHost.h"
 #include "controls/Validation.h"
 #include "globals/Globals.h"
+#include "lookup/DoctorLookup.h"
 #include "runtime/Runtime.h"
 
 #include <QEvent>
@@ -220,10 +220,7 @@ QString PERegisterForm::caseType() const
 
 void PERegisterForm::cmdExaminer_Click()
 {
-    if (const auto doctor = charges::PickDoctor()) {
-        txtDoctorID->setText(doctor->code);
-        txtExaminer->setText(doctor->name);
-    }
+    lookup::lookUpDoctor(txtDoctorID, txtExaminer);
 }
 
 void PERegisterForm::cmdSearchAccount_Click()

@@ -60,14 +60,4 @@ std::optional<RevenueItem> FindRevenueItem(const QString &centre, const QString 
     }
 }
 
-std::optional<PickedDoctor> PickDoctor()
-{
-    Search &search = *Globals::CodeSearch;
-    if (!search.SearchListing(QString(), Search::Doctor))
-        return std::nullopt;
-    const auto &d = search.DoctorRecord;
-    return PickedDoctor{vb::Trim(d.ResultCode), vb::Trim(d.LastName) + QStringLiteral(", ") + vb::Trim(d.FirstName)
-                                                    + QLatin1Char(' ') + vb::Trim(d.MiddleName)};
-}
-
 } // namespace charges

@@ -21,13 +21,4 @@ struct RevenueItem
 // the pick list. Nothing when no item was found or chosen.
 std::optional<RevenueItem> FindRevenueItem(const QString &centre, const QString &text, bool doctorFees);
 
-// A doctor chosen from the code search's pick list: the code and the name as
-// "Last, First Middle", each part trimmed. Nothing when none was chosen.
-struct PickedDoctor
-{
-    QString code;
-    QString name;
-};
-std::optional<PickedDoctor> PickDoctor();
-
 } // namespace charges

@@ -1,6 +1,5 @@
 #include "charges/frmOutConsultation.h"
 
-#include "codesearch/clsCodeSearch.h"
 #include "common/KeyAscii.h"
 #include "common/KeyFilter.h"
 #include "controls/Controls.h"
@@ -10,6 +9,7 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "globals/Globals.h"
+#include "lookup/DoctorLookup.h"
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
 
@@ -191,6 +191,8 @@ frmOutConsultation::frmOutConsultation()
                         txtDisposition, cmdPhysician, cmdSave, cmdCancel};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    // The control number is the first thing typed, not the read-only identity.
+    txtContNo->setFocus();
     for (QLineEdit *edit : {txtContNo, txtHistory, txtFindings, txtDiagnosis, txtTreatment, txtWorkup, txtDisposition})
         enterMovesOn(edit);
 
@@ -240,12 +242,7 @@ bool frmOutConsultation::txtContNo_Validate()
 
 void frmOutConsultation::cmdPhysician_Click()
 {
-    if (!Globals::CodeSearch->SearchListing(QString(), codesearch::clsCodeSearch::Doctor))
-        return;
-    const auto &doctor = Globals::CodeSearch->DoctorRecord;
-    txtCode->setText(vb::Trim(doctor.ResultCode));
-    txtPhysician->setText(vb::Trim(doctor.LastName) + QStringLiteral(", ") + vb::Trim(doctor.FirstName)
-                          + QLatin1Char(' ') + vb::Trim(doctor.MiddleName));
+    lookup::lookUpDoctor(txtCode, txtPhysician);
 }
 
 void frmOutConsultation::cmdSave_Click()

@@ -4,11 +4,14 @@
 #include "charges/ChargeGrid.h"
 #include "charges/ChargeSlip.h"
 #include "charges/ChargeStatements.h"
+#include "charges/frmOtherRequest.h"
 #include "common/KeyAscii.h"
 #include "common/KeyFilter.h"
 #include "common/ModFunc.h"
+#include "controls/BusyPointer.h"
 #include "controls/Controls.h"
 #include "controls/FlexGrid.h"
+#include "controls/Form.h"
 #include "controls/MsgBox.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
@@ -85,6 +88,7 @@ frmPERegister::frmPERegister() : PERegisterForm(QStringLiteral("Registration Ent
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmPERegister::cmdSearch_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmPERegister::cmdSave_Click);
+    connect(cmdOther, &QPushButton::clicked, this, &frmPERegister::cmdOther_Click);
     connect(grdDetails, &FlexGrid::EnterCell, this, &frmPERegister::grdDetails_EnterCell);
     connect(grdDetails, &FlexGrid::Click, this, &frmPERegister::grdDetails_EnterCell);
     KeyFilter::install(txtPackageCode, [this](int &keyAscii) {
@@ -241,6 +245,33 @@ void frmPERegister::cmdSave_Click()
         charges::PrintChargeSlip(m_refNum, txtAdmNo->text(), charges::PackageSlip);
     }
     unloadMe();
+}
+
+void frmPERegister::cmdOther_Click()
+{
+    if (vb::Trim(txtControlNo->text()).isEmpty()) {
+        MsgBox(QStringLiteral("Cannot proceed if CONTROL NO. is blank."), vbExclamation, QStringLiteral("Message"));
+        txtControlNo->setFocus();
+        return;
+    }
+    if (vb::Trim(txtExaminer->text()).isEmpty()) {
+        MsgBox(QStringLiteral("Cannot proceed if MEDICAL EXAMINER is blank"), vbExclamation, QStringLiteral("Message"));
+        txtExaminer->setFocus();
+        return;
+    }
+    frmOtherRequest *request = nullptr;
+    {
+        // The first write loads the window, which reads the seven catalogues.
+        BusyPointer busy;
+        request = &Forms::load<frmOtherRequest>();
+        request->txtHospNo->setText(txtHospNo->text());
+        request->txtControlNo->setText(txtControlNo->text());
+        request->txtSname->setText(txtSname->text());
+        request->txtFname->setText(txtFname->text());
+        request->txtMname->setText(txtMname->text());
+        request->RequestDoctor = txtDoctorID->text();
+    }
+    request->showModal();
 }
 
 bool frmPERegister::Save_Charges()

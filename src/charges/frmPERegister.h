@@ -46,6 +46,7 @@ public:
 public slots:
     void cmdSearch_Click();
     void cmdSave_Click();
+    void cmdOther_Click();
     void grdDetails_EnterCell();
     void txtEntry_Enter();
 

@@ -5,7 +5,6 @@
 #include "charges/ChargeSlip.h"
 #include "charges/ChargeStatements.h"
 #include "charges/FormParts.h"
-#include "charges/RevenueItems.h"
 #include "codesearch/clsCodeSearch.h"
 #include "common/KeyAscii.h"
 #include "common/KeyFilter.h"
@@ -15,6 +14,7 @@
 #include "controls/MsgBox.h"
 #include "db/Connection.h"
 #include "globals/Globals.h"
+#include "lookup/DoctorLookup.h"
 #include "login/clsCurrentUser.h"
 #include "runtime/Runtime.h"
 
@@ -239,10 +239,7 @@ void frmPostCharge::FillDoctors(const QString &strIDnum)
 
 void frmPostCharge::cmdExaminer_Click()
 {
-    if (const auto doctor = charges::PickDoctor()) {
-        txtDoctorCode->setText(doctor->code);
-        txtDoctorName->setText(doctor->name);
-    }
+    lookup::lookUpDoctor(txtDoctorCode, txtDoctorName);
 }
 
 void frmPostCharge::txtDoctorCode_Change()

@@ -86,14 +86,17 @@ void ExamSheet::cmdView_Click()
         history->txtMname->setText(txtMname->text());
     }
     history->showModal();
+    dialogReturned();
 }
 
 void ExamSheet::cmdNext_Click()
 {
     if (!m_setup.resultEntry)
         return;
-    Globals::ResultEntryViewed = 1;
+    if (m_setup.resultEntryRequired)
+        Globals::ResultEntryViewed = 1;
     m_setup.resultEntry().showModal();
+    dialogReturned();
 }
 
 void ExamSheet::cmdSave_Click()
@@ -130,7 +133,8 @@ void ExamSheet::cmdCancel_Click()
 void ExamSheet::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
-    Globals::ResultEntryViewed = 0;
+    if (m_setup.resultEntryRequired)
+        Globals::ResultEntryViewed = 0;
     if (m_setup.unloadResultEntry)
         m_setup.unloadResultEntry();
     closingSteps();
@@ -151,7 +155,7 @@ void ExamSheet::saveResult(const QString &procedure, const QStringList &values, 
 
 bool ExamSheet::resultEntryViewed()
 {
-    if (!m_setup.resultEntry || Globals::ResultEntryViewed != 0)
+    if (!m_setup.resultEntry || !m_setup.resultEntryRequired || Globals::ResultEntryViewed != 0)
         return true;
     platform::MsgBox(QStringLiteral("You must enter or view first result entry option to save complete data."),
                      platform::vbInformation, MessageTitle);

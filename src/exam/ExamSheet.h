@@ -38,6 +38,9 @@ struct SheetSetup
     // The medical-history dialog; a sheet without one has no "&View Medical History".
     std::function<MedicalHistoryDialog &()> medicalHistory;
     bool busyWhileHandingHistory = false;
+    // Whether save and print wait until the result entry has been opened
+    // (ResultEntryViewed); a sheet whose results outlive its dialog saves without.
+    bool resultEntryRequired = true;
 };
 
 // A window type as a SheetSetup wants it: the registry's one instance.
@@ -91,6 +94,8 @@ protected:
 
     // Steps of the sheet's own when it closes (after the frame's).
     virtual void closingSteps() {}
+    // Runs when the medical history or the result entry has closed and the sheet is in front again.
+    virtual void dialogReturned() {}
 
     void Form_Unload(bool &cancel) override;
 

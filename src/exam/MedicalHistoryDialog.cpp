@@ -61,7 +61,8 @@ void MedicalHistoryDialog::cmdSave_Click()
 {
     if (!saveHistory())
         return;
-    platform::MsgBox(QStringLiteral("Data successfully saved."), platform::vbInformation, MessageTitle);
+    if (m_confirmsSave)
+        platform::MsgBox(QStringLiteral("Data successfully saved."), platform::vbInformation, MessageTitle);
     unloadMe();
 }
 
@@ -82,16 +83,24 @@ void MedicalHistoryDialog::loadHistory()
     }
 }
 
-bool MedicalHistoryDialog::saveHistory()
+bool MedicalHistoryDialog::hospitalNumberPresent() const
 {
     // A history belongs to a hospital number; one kept under none would be every unnamed patient's.
-    if (vb::Trim(txtHospNum->text()).isEmpty()) {
-        platform::MsgBox(QStringLiteral("The hospital number is empty: the medical history cannot be saved."),
-                         platform::vbExclamation, MessageTitle);
+    if (!vb::Trim(txtHospNum->text()).isEmpty())
+        return true;
+    platform::MsgBox(QStringLiteral("The hospital number is empty: the medical history cannot be saved."),
+                     platform::vbExclamation, MessageTitle);
+    return false;
+}
+
+bool MedicalHistoryDialog::saveHistory()
+{
+    if (!hospitalNumberPresent())
         return false;
-    }
     SaveStatement statement(m_saveProcedure);
-    statement.trimmed(txtHospNum->text()).trimmed(txtSname->text()).trimmed(txtFname->text()).trimmed(txtMname->text());
+    statement.trimmed(txtHospNum->text());
+    if (m_savesNames)
+        statement.trimmed(txtSname->text()).trimmed(txtFname->text()).trimmed(txtMname->text());
     for (const QString &value : answerValues())
         statement << value;
     try {

@@ -46,6 +46,13 @@ protected:
     // The values the save sends after the hospital number and the names.
     virtual QStringList answerValues() const = 0;
 
+    // A dialog whose save is not confirmed by a message, and one whose save
+    // sends the hospital number alone before the answers (no names).
+    void setConfirmsSave(bool confirms) { m_confirmsSave = confirms; }
+    void setSavesNames(bool saves) { m_savesNames = saves; }
+    // Says so and answers false when there is no hospital number to keep the history under.
+    bool hospitalNumberPresent() const;
+
     // Reads and shows the stored history; a failure is reported.
     virtual void loadHistory();
     // Writes the history; answers false when the save failed and was reported.
@@ -57,6 +64,8 @@ private:
     QString m_kind;
     QString m_saveProcedure;
     QVBoxLayout *m_body;
+    bool m_confirmsSave = true;
+    bool m_savesNames = true;
 };
 
 } // namespace exam

@@ -1,7 +1,7 @@
 #include "exam/ResultEntryDialog.h"
 
 #include "controls/Controls.h"
-#include "exam/DoctorLookup.h"
+#include "lookup/DoctorLookup.h"
 #include "exam/FieldGrid.h"
 
 #include <QCloseEvent>
@@ -82,12 +82,12 @@ void ResultEntryDialog::cmdCancel_Click()
 
 void ResultEntryDialog::cmdExaminer_Click()
 {
-    lookUpDoctor(txtECode, txtExaminer);
+    lookup::lookUpDoctor(txtECode, txtExaminer);
 }
 
 void ResultEntryDialog::cmdDeptHead_Click()
 {
-    lookUpDoctor(txtHCode, txtDeptHead);
+    lookup::lookUpDoctor(txtHCode, txtDeptHead);
 }
 
 void ResultEntryDialog::closeEvent(QCloseEvent *event)

@@ -33,8 +33,9 @@ public:
     QPushButton *cmdCancel;
 
 public slots:
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    // Both hide the dialog; a dialog that keeps its entries elsewhere overrides them.
+    virtual void cmdOK_Click();
+    virtual void cmdCancel_Click();
     void cmdExaminer_Click();
     void cmdDeptHead_Click();
 

@@ -21,8 +21,9 @@ QDateTime ServerDate;
 QString MTSServer;
 int ResultEntryViewed = 0;
 
-QString FinalNXray, FinalXray, FinalNLab, FinalLab, FinalNEcg, FinalEcg, FinalNDrug, FinalDrug, FinalClass,
-    FinalReco, FinalRecoMemo;
+QString FinalNXray, FinalNECG, FinalNCBC, FinalNUrine, FinalNFecalysis, FinalNOther;
+QString FinalFXray, FinalFECG, FinalFCBC, FinalFUrine, FinalFFecalysis, FinalFOther;
+QString FinalRemarks, FinalRecommend, FinalRecoMemo;
 QString FinalExaminerCode, FinalDeptHeadCode, FinalExaminerName, FinalDeptHeadName;
 
 db::Connection &connection()
@@ -41,8 +42,9 @@ void reset()
     ScriptHost = nullptr;
 
     for (QString *text : {&SearchModeKey, &ClientCompanyCode, &HospitalName, &HospitalAddress, &MTSServer,
-                          &FinalNXray, &FinalXray, &FinalNLab, &FinalLab, &FinalNEcg, &FinalEcg, &FinalNDrug,
-                          &FinalDrug, &FinalClass, &FinalReco, &FinalRecoMemo, &FinalExaminerCode, &FinalDeptHeadCode,
+                          &FinalNXray, &FinalNECG, &FinalNCBC, &FinalNUrine, &FinalNFecalysis, &FinalNOther,
+                          &FinalFXray, &FinalFECG, &FinalFCBC, &FinalFUrine, &FinalFFecalysis, &FinalFOther,
+                          &FinalRemarks, &FinalRecommend, &FinalRecoMemo, &FinalExaminerCode, &FinalDeptHeadCode,
                           &FinalExaminerName, &FinalDeptHeadName})
         text->clear();
     ServerDate = QDateTime();

@@ -28,9 +28,12 @@ extern QDateTime ServerDate;
 extern QString MTSServer;
 extern int ResultEntryViewed;
 
-// The values of the older examination form set.
-extern QString FinalNXray, FinalXray, FinalNLab, FinalLab, FinalNEcg, FinalEcg, FinalNDrug, FinalDrug,
-    FinalClass, FinalReco, FinalRecoMemo;
+// The final results of the older examination form set: within normal
+// limits (N) and significant findings (F) per examination, the remarks, the
+// recommendation code ("F", "U", "P") and its memo, and the two doctors.
+extern QString FinalNXray, FinalNECG, FinalNCBC, FinalNUrine, FinalNFecalysis, FinalNOther;
+extern QString FinalFXray, FinalFECG, FinalFCBC, FinalFUrine, FinalFFecalysis, FinalFOther;
+extern QString FinalRemarks, FinalRecommend, FinalRecoMemo;
 extern QString FinalExaminerCode, FinalDeptHeadCode, FinalExaminerName, FinalDeptHeadName;
 
 // The login component's open connection, read afresh at every use.

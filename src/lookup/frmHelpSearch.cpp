@@ -1,13 +1,13 @@
 #include "lookup/frmHelpSearch.h"
 
 #include "controls/Controls.h"
+#include "controls/PickLayout.h"
 #include "db/Connection.h"
 #include "globals/Globals.h"
 #include "runtime/LikePattern.h"
 #include "runtime/Runtime.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -49,7 +49,6 @@ frmHelpSearch::frmHelpSearch(QWidget *parent) : platform::Form(parent)
 
     txtSearch = makeControl<QLineEdit>(this, "txtSearch");
     txtSearch->installEventFilter(this);
-    lblSearch->setBuddy(txtSearch);
 
     frameGrid = makeControl<QGroupBox>(this, "frameGrid");
     gridRecord = makeControl<platform::FlexGrid>(frameGrid, "gridRecord");
@@ -59,25 +58,10 @@ frmHelpSearch::frmHelpSearch(QWidget *parent) : platform::Form(parent)
 
     cmdSelect = makeControl<QPushButton>(this, "cmdSelect", QStringLiteral("&Select"));
     cmdCancel = makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
-    for (QPushButton *button : {cmdSelect, cmdCancel}) {
-        button->setFont(boldFont);
-        // Enter is the window's own key; no button takes it over.
-        button->setAutoDefault(false);
-    }
+    cmdSelect->setFont(boldFont);
+    cmdCancel->setFont(boldFont);
     setCancelButton(cmdCancel);
-
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(lblSearch);
-    searchRow->addWidget(txtSearch, 1);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(cmdSelect);
-    buttonRow->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblCaption);
-    layout->addLayout(searchRow);
-    layout->addWidget(frameGrid, 1);
-    layout->addLayout(buttonRow);
+    platform::layOutPickWindow(this, lblCaption, lblSearch, txtSearch, frameGrid, cmdSelect, cmdCancel);
     setFixedSize(560, 440);
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmHelpSearch::cmdSelect_Click);

@@ -1,17 +1,26 @@
 #include "search/EntryWindows.h"
+#include "search/HandOverWrites.h"
 
+#include "charges/frmOutConsultation.h"
+#include "charges/frmOutRequest.h"
 #include "charges/frmPERegister.h"
 #include "charges/frmPERegisterEditing.h"
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
+#include "exam/client/frmPESelvan.h"
 #include "exam/general/frmPhysicalExamination.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "globals/Globals.h"
+#include "registration/frmDataEntry.h"
 #include "runtime/Runtime.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 
 
 namespace EntryWindows {
+
+using namespace HandOverWrites;
 
 namespace {
 
@@ -31,17 +40,10 @@ template<class Window>
 void openPosting(const HandOverRows::PostingRow &row)
 {
     auto &window = platform::Forms::load<Window>();
-    window.txtSname->setText(row.Sname);
-    window.txtFname->setText(row.Fname);
-    window.txtMname->setText(row.Mname);
+    writeNames(window, row);
     window.txtControlNo->setText(row.ControlNo);
     window.txtHospNo->setText(row.HospNo);
-    // A code the window does not know leaves its own choice.
-    if (row.Status >= 0)
-        window.optStatus->setChecked(row.Status);
-    if (row.Sex >= 0)
-        window.optSex->setChecked(row.Sex);
-    window.txtBirth->setText(row.Birth);
+    writeStatusSexBirth(window, row);
     window.txtWork->setText(row.Work);
     window.txtSSS->setText(row.SSS);
     window.txtCode->setText(row.Code);
@@ -66,9 +68,7 @@ void openGeneralExamination(const HandOverRows::RequestRow &row)
 {
     // The first write loads the sheet; its own load changes none of these.
     auto &sheet = platform::Forms::load<frmPhysicalExamination>();
-    sheet.txtSname->setText(row.Sname);
-    sheet.txtFname->setText(row.Fname);
-    sheet.txtMname->setText(row.Mname);
+    writeNames(sheet, row);
     sheet.txtContNo->setText(row.ContNo);
     sheet.txtHospNo->setText(row.HospNo);
     sheet.txtIDNum->setText(row.IDNum);
@@ -80,16 +80,70 @@ void openGeneralExamination(const HandOverRows::RequestRow &row)
     sheet.showModal();
 }
 
-void openTaiwanExamination(const HandOverRows::RequestRow &row)
+namespace {
+
+// The request's identity as the Taiwan and Selvan sheets take it: no company.
+void writeRequestIdentity(exam::ExamIdentity &sheet, const HandOverRows::RequestRow &row)
 {
-    keepExaminer(row);
+    writeNames(sheet, row);
+    sheet.txtContNo->setText(row.ContNo);
+    sheet.txtHospNo->setText(row.HospNo);
+    sheet.txtIDNum->setText(row.IDNum);
+    sheet.txtTransNo->setText(row.TransNo);
 }
 
-// The Taiwan, Selvan, out-patient request, consultation and data-entry
-// windows are not in this build yet: their rows open nothing.
-void openSelvanExamination(const HandOverRows::RequestRow &) {}
-void openOutPatientRequest(const HandOverRows::OutPatientRow &) {}
-void openConsultation(const HandOverRows::OutPatientRow &) {}
-void openDataEntry() {}
+} // namespace
+
+void openTaiwanExamination(const HandOverRows::RequestRow &row)
+{
+    // The first write loads the sheet, which dates a new entry today.
+    auto &sheet = platform::Forms::load<frmPETaiwan>();
+    writeRequestIdentity(sheet, row);
+    keepExaminer(row);
+    sheet.showModal();
+}
+
+void openSelvanExamination(const HandOverRows::RequestRow &row)
+{
+    // The first write loads the sheet, which first fills itself from its
+    // AdmissionNumber; the request's identity then replaces that.
+    auto &sheet = platform::Forms::load<frmPESelvan>();
+    writeRequestIdentity(sheet, row);
+    sheet.dtExamDate->setValue(vb::Now());
+    sheet.showModal();
+}
+
+void openOutPatientRequest(const HandOverRows::OutPatientRow &row)
+{
+    // The first write loads the window, catalogues first.
+    auto &window = platform::Forms::load<frmOutRequest>();
+    writeNames(window, row);
+    window.txtHospNo->setText(row.HospNo);
+    window.showModal();
+}
+
+void openConsultation(const HandOverRows::OutPatientRow &row)
+{
+    auto &window = platform::Forms::load<frmOutConsultation>();
+    writeNames(window, row);
+    window.txtHospNo->setText(row.HospNo);
+    writeStatusSexBirth(window, row);
+    window.txtStreet->setText(row.Street);
+    window.txtBarangay->setText(row.Barangay);
+    window.txtTown->setText(row.Town);
+    if (row.PersonalPlan) {
+        window.optPlan->setChecked(0);
+    } else {
+        window.optPlan->setChecked(1);
+        window.txtCompCode->setText(row.CompCode);
+        window.txtCompany->setText(row.Company);
+    }
+    window.showModal();
+}
+
+void openDataEntry()
+{
+    platform::Forms::load<frmDataEntry>().showModal();
+}
 
 } // namespace EntryWindows

@@ -10,5 +10,8 @@ namespace ResultLoaders {
 
 void ViewPhysicalExamResult(const platform::FlexGrid &results, int row);
 void ViewTaiwanResult(const platform::FlexGrid &results, int row);
+// A result of the older examination form, into that form: columns 3 to 9
+// give its recommendation, doctors and company.
+void ViewPhyExamResult(const platform::FlexGrid &results, int row);
 
 } // namespace ResultLoaders

@@ -3,12 +3,11 @@
 #include "common/KeyAscii.h"
 #include "common/KeyFilter.h"
 #include "common/ModFunc.h"
-#include "controls/Application.h"
 #include "controls/Controls.h"
 #include "globals/Globals.h"
 #include "db/Connection.h"
-#include "runtime/Error.h"
 #include "runtime/Runtime.h"
+#include "search/Guarded.h"
 #include "search/LinkLabel.h"
 
 #include <QHBoxLayout>
@@ -314,9 +313,5 @@ void SearchWindow::showCount()
 
 void SearchWindow::guarded(const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const platform::Error &error) {
-        platform::reportUnexpectedError(error.description());
-    }
+    search::guarded(work);
 }

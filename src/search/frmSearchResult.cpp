@@ -146,3 +146,11 @@ void frmSearchResult::OpenSavedResult()
         }
     });
 }
+
+void frmSearchResult::ViewPhyExamResult()
+{
+    guarded([&] {
+        ResultLoaders::ViewPhyExamResult(*grdResults, grdResults->Row());
+        listResults(QStringLiteral("4"));
+    });
+}

@@ -24,6 +24,9 @@ public slots:
     void ListPreviousResults();
     // Opens the current saved result in the sheet of its kind.
     void OpenSavedResult();
+    // Opens the current saved result in the older examination form, then
+    // lists the patient's results again. No event of the window runs it.
+    void ViewPhyExamResult();
 
 protected:
     QString companyListStatement() const override;

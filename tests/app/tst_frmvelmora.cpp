@@ -371,19 +371,19 @@ void TestFrmVelmora::commandsSetModeThenShowWindow_data()
     QTest::newRow("out-patient request") << "mnuOPRequest" << "frmSearcher" << "SearchOutPatient" << unchanged << none;
     QTest::newRow("consultation") << "mnuOPConsult" << "frmSearcher" << "SearchOutConsultation" << unchanged << none;
     QTest::newRow("result entry") << "mnuAnnualPE" << "frmSearcher" << "SearchRequest" << unchanged << none;
-    QTest::newRow("dorvel") << "mnuDorvel" << none << "Dorvel" << "C2" << none;
-    QTest::newRow("zelta") << "mnuKVN" << none << "KVN" << "" << none;
-    QTest::newRow("selvan") << "mnuSelvan" << none << "Selvan" << "SELV" << none;
-    QTest::newRow("brask") << "mnuBrask" << none << "Brask" << "P19" << none;
+    QTest::newRow("dorvel") << "mnuDorvel" << "frmSearchCompany" << "Dorvel" << "C2" << none;
+    QTest::newRow("zelta") << "mnuKVN" << "frmSearchCompany" << "KVN" << "" << none;
+    QTest::newRow("selvan") << "mnuSelvan" << "frmSearchCompany" << "Selvan" << "SELV" << none;
+    QTest::newRow("brask") << "mnuBrask" << "frmSearchCompany" << "Brask" << "P19" << none;
     QTest::newRow("taiwan") << "mnuTaiwan" << "frmSearcher" << "Taiwan" << unchanged << none;
-    QTest::newRow("other country") << "mnuOtherCountry" << none << "OtherCountry" << "Other" << none;
+    QTest::newRow("other country") << "mnuOtherCountry" << "frmSearchCompany" << "OtherCountry" << "Other" << none;
     QTest::newRow("result inquiry") << "mnuUpdate" << "frmSearchResult" << "SearchResult" << unchanged << none;
-    QTest::newRow("dorvel result") << "mnuDorvelResult" << none << "Dorvel" << "C2" << none;
-    QTest::newRow("zelta result") << "mnuKVNResult" << none << "KVN" << "M9" << none;
-    QTest::newRow("selvan result") << "mnuSelvanResult" << none << "SelvanResult" << "SELV" << none;
-    QTest::newRow("brask result") << "mnuBraskResult" << none << "Brask" << "P19" << none;
+    QTest::newRow("dorvel result") << "mnuDorvelResult" << "frmSearchCompanyResult" << "Dorvel" << "C2" << none;
+    QTest::newRow("zelta result") << "mnuKVNResult" << "frmSearchCompanyResult" << "KVN" << "M9" << none;
+    QTest::newRow("selvan result") << "mnuSelvanResult" << "frmSearchCompanyResult" << "SelvanResult" << "SELV" << none;
+    QTest::newRow("brask result") << "mnuBraskResult" << "frmSearchCompanyResult" << "Brask" << "P19" << none;
     QTest::newRow("taiwan result") << "mnuTaiwanResult" << "frmSearchResult" << "TaiwanResult" << unchanged << none;
-    QTest::newRow("other result") << "mnuOtherResult" << none << "OtherCountry" << "OTHE" << none;
+    QTest::newRow("other result") << "mnuOtherResult" << "frmSearchCompanyResult" << "OtherCountry" << "OTHE" << none;
     QTest::newRow("daily transaction") << "mnuDaily" << "frmReportDateRange" << unchanged << unchanged << "A";
     QTest::newRow("daily census") << "mnuDailyCensus" << "frmReportDate" << unchanged << unchanged << "A";
     QTest::newRow("census per company") << "mnuCompany" << "frmReportDateRange" << unchanged << unchanged << "D";
@@ -422,7 +422,8 @@ void TestFrmVelmora::commandsSetModeThenShowWindow()
     testsupport::settle();
 
     QCOMPARE(Globals::SearchModeKey, key);
-    QCOMPARE(Globals::ClientCompanyCode, client);
+    // The client entry window forgets the client when it closes.
+    QCOMPARE(Globals::ClientCompanyCode, window == QLatin1String("frmSearchCompany") ? QString() : client);
     if (window.isEmpty()) {
         QVERIFY(m_shown.isEmpty());
         return;

@@ -60,7 +60,7 @@ void inWindow(Window &window, std::function<void(Window &)> action, std::functio
         QPointer<Window> alive(&w);
         // Keys and focus moves need the window active, as a clerk's would be.
         w.activateWindow();
-        QTest::qWaitForWindowActive(&w, 2000);
+        QVERIFY(QTest::qWaitForWindowActive(&w, 2000));
         action(w);
         if (alive && alive->isVisible())
             close(*alive);

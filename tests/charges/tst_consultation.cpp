@@ -156,7 +156,8 @@ void TestConsultation::blankControlNumberOrPhysicianRefused()
     QCOMPARE(d.fx.messageTexts(), QStringList{message});
     QCOMPARE(d.fx.messages.last().icon, int(platform::vbExclamation));
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    QVERIFY(d.fx.statements().isEmpty());
+    // Leaving the control number may check it; nothing is saved.
+    QVERIFY(!d.fx.statements().join(QLatin1Char('\n')).contains(QLatin1String("spQns_SaveConsultation")));
     QVERIFY(Forms::exists<frmOutConsultation>() && f.isVisible());
 }
 
@@ -208,7 +209,8 @@ void TestConsultation::enterMovesOnWithoutTyping()
     auto &f = handOver();
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.txtContNo->setFocus();
+    // The clerk starts typing the control number straight away.
+    QTRY_VERIFY(f.txtContNo->hasFocus());
     QTest::keyClicks(f.txtContNo, QStringLiteral("C5"));
     const QList<QLineEdit *> boxes{f.txtContNo, f.txtHistory, f.txtFindings, f.txtDiagnosis,
                                    f.txtTreatment, f.txtWorkup, f.txtDisposition};

@@ -3,12 +3,14 @@
 #include "charges/ChargeSlip.h"
 #include "charges/frmPERegister.h"
 #include "charges/frmPERegisterEditing.h"
+#include "charges/frmOtherRequest.h"
 #include "codesearch/PickList.h"
 #include "common/ModFunc.h"
 #include "controls/FlexGrid.h"
 #include "controls/MsgBox.h"
 #include "db/Connection.h"
 
+#include <QApplication>
 #include <QTest>
 
 using testsupport::Fixture;
@@ -97,6 +99,8 @@ private slots:
     void duplicateControlNumber();
     void cancelLeavesWithoutTheCheck();
     void chargeSlipShowsThePosting();
+    void otherRequestChecksThenHandsThePatientOver_data();
+    void otherRequestChecksThenHandsThePatientOver();
     void editingReadsTheRequestAndSavesTheCorrection();
     void editingTakesTheStoredCaseType_data();
     void editingTakesTheStoredCaseType();
@@ -425,6 +429,68 @@ void TestPERegister::chargeSlipShowsThePosting()
                                 QStringLiteral("980.00")})
         QVERIFY2(slip->text.contains(part), qPrintable(part + QStringLiteral(" missing from:\n") + slip->text));
     QVERIFY(!slip->text.contains(QStringLiteral("PACKAGE CHARGE SLIP")));
+    // One cell per line: the amount follows the description straight away,
+    // with the remark of a cancelled line beside its description.
+    QStringList lines;
+    for (const QString &line : slip->text.split(QLatin1Char('\n')))
+        lines << line.trimmed();
+    const qsizetype table = lines.indexOf(QStringLiteral("#"));
+    QCOMPARE(lines.mid(table, 21),
+             (QStringList{"#", "Revenue Center", "Code", "Description", "Amount",
+                          "1", "XR", "X002", "CHEST PA AND LATERAL", "480.00",
+                          "2", "MD", "1002", "DELA CRUZ, JOSE MANALO", "500.00",
+                          "3", "LB", "L007", "FASTING BLOOD SUGAR CANCELLED", "0.00",
+                          "TOTAL"}));
+}
+
+void TestPERegister::otherRequestChecksThenHandsThePatientOver_data()
+{
+    QTest::addColumn<QString>("blank"); // the box emptied before the click
+    QTest::addColumn<QString>("message");
+    QTest::newRow("control number") << "txtControlNo" << "Cannot proceed if CONTROL NO. is blank.";
+    QTest::newRow("examiner") << "txtExaminer" << "Cannot proceed if MEDICAL EXAMINER is blank";
+    QTest::newRow("both given") << "" << "";
+}
+
+void TestPERegister::otherRequestChecksThenHandsThePatientOver()
+{
+    QFETCH(QString, blank);
+    QFETCH(QString, message);
+    Fixture fx;
+    chargetest::startComponents(fx);
+    auto &f = handOver<frmPERegister>(nunez);
+    QStringList handed;
+    QString focused;
+    bool postingStaysOpen = false;
+    if (blank.isEmpty()) {
+        testsupport::inModal<frmOtherRequest>([&](frmOtherRequest &r) {
+            handed = QStringList{r.txtHospNo->text(), r.txtControlNo->text(), r.txtSname->text(), r.txtFname->text(),
+                                 r.txtMname->text(), r.RequestDoctor};
+            r.cmdCancel->click();
+        });
+    }
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        // Handed over as the boxes stand, blanks included.
+        w.txtMname->setText(QStringLiteral("LIM "));
+        if (!blank.isEmpty())
+            testsupport::control<QLineEdit>(&w, qPrintable(blank))->clear();
+        fx.clearStatements();
+        w.cmdOther->click();
+        if (QWidget *focus = QApplication::focusWidget())
+            focused = focus->objectName();
+        postingStaysOpen = w.isVisible();
+    });
+    QVERIFY(postingStaysOpen);
+    if (blank.isEmpty()) {
+        QVERIFY(fx.messages.isEmpty());
+        QCOMPARE(handed, (QStringList{"00000005", "00005", "NUÑEZ", "RICARDO", "LIM ", "1012"}));
+    } else {
+        QCOMPARE(fx.messageTexts(), QStringList{message});
+        QCOMPARE(fx.messages.first().icon, int(vbExclamation));
+        QCOMPARE(fx.messages.first().title, QStringLiteral("Message"));
+        QCOMPARE(focused, blank);
+        QVERIFY(!Forms::exists<frmOtherRequest>());
+    }
 }
 
 void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()

@@ -70,7 +70,14 @@ void TestOtherCountry::saveSendsTheValuesInOrderAndReadsThemBack()
     for (const QString &name : clsOtherCountry::SavedProperties())
         values << record.value(name);
     QCOMPARE(values.size(), 133);
-    QCOMPARE(f.statements().last(), QStringLiteral("QuinSet..spQns_SavePEOtherCountry ") + quotedAll(values));
+    record.setValue(QStringLiteral("Speech"), QStringLiteral("D"));
+    record.setValue(QStringLiteral("PERemarks"), QStringLiteral(" O'HARA "));
+    f.clearStatements();
+    QVERIFY(record.Save_Data());
+    // The 133 values, then what the sheet shows beyond them, in one transaction.
+    QCOMPARE(f.statements().filter(QStringLiteral("spQns_Save")),
+             (QStringList{QStringLiteral("QuinSet..spQns_SavePEOtherCountry ") + quotedAll(values),
+                          QStringLiteral("QUINSET..spQns_SaveOtherCountryExtras 'OC-0001','','','D',' O''HARA '")}));
     QVERIFY(f.messages.isEmpty());
 
     clsOtherCountry loaded;
@@ -78,7 +85,7 @@ void TestOtherCountry::saveSendsTheValuesInOrderAndReadsThemBack()
     QVERIFY(loaded.Search_Data(QStringLiteral("OC-0001")));
     QVERIFY(f.statements().contains(QStringLiteral("Quinset..spQns_ViewResult '6', 'OC-0001'")));
     QVERIFY(f.statements().contains(QStringLiteral("Quinset..spQns_SearchPatientsInfo '00000001'")));
-    for (const QString &name : clsOtherCountry::SavedProperties())
+    for (const QString &name : clsOtherCountry::SavedProperties() + clsOtherCountry::ExtraProperties())
         QCOMPARE(loaded.value(name), record.value(name));
     QCOMPARE(loaded.value(QStringLiteral("ExaminerName")), QStringLiteral("SANTOS, MARIA ELENA REYES"));
     QCOMPARE(loaded.value(QStringLiteral("DeptHeadName")), QStringLiteral("DELA CRUZ, JOSE MANALO"));
@@ -113,6 +120,10 @@ void TestOtherCountry::failedSaveSaysSoAndAnswersFalse()
     QVERIFY(f.messages.first().text.startsWith(QStringLiteral("ERROR : ")));
     QCOMPARE(f.messages.first().title, QStringLiteral("Message"));
     QCOMPARE(f.messages.first().buttons, int(platform::vbOKOnly));
+
+    // Nothing of a refused save is kept, its extras neither.
+    QCOMPARE(f.query(QStringLiteral("SELECT count(*) AS n FROM QUINSET.tbQuinsetOtherCountryExtra")).text(QStringLiteral("n")),
+             QStringLiteral("0"));
 
     // The sheet stays open with its entries and says nothing of success.
     auto &sheet = Forms::load<frmPEOtherCountry>();
@@ -172,9 +183,8 @@ void TestOtherCountry::sheetRoundTripShowsEverySavedValue()
     QMap<QString, QString> typed;
     int i = 0;
     for (QLineEdit *box : boxes) {
-        // The grid's remarks row is kept nowhere; the doctors' names come from their codes.
-        if (box->objectName() == QLatin1String("txtPEFindings_23") || box->objectName() == QLatin1String("txtExaminer")
-            || box->objectName() == QLatin1String("txtDeptHead"))
+        // The doctors' names come from their codes.
+        if (box->objectName() == QLatin1String("txtExaminer") || box->objectName() == QLatin1String("txtDeptHead"))
             continue;
         const QString value = QString::number(i++ % 10);
         box->setText(value);
@@ -185,6 +195,7 @@ void TestOtherCountry::sheetRoundTripShowsEverySavedValue()
     (*sheet.chkPE)[3]->setCheckState(Qt::Unchecked);
     (*sheet.chkPE)[22]->setCheckState(Qt::PartiallyChecked);
     sheet.optColor->setChecked(1);
+    sheet.optSpeech->setChecked(1);
     entry.optXray->setChecked(1);
     (*entry.chkNormal)[2]->setCheckState(Qt::Unchecked);
     entry.optPositive[1]->setChecked(true);
@@ -209,6 +220,7 @@ void TestOtherCountry::sheetRoundTripShowsEverySavedValue()
     QCOMPARE((*again.chkPE)[4]->checkState(), Qt::Checked);
     QCOMPARE((*again.chkPE)[22]->checkState(), Qt::PartiallyChecked);
     QCOMPARE(again.optColor->checkedIndex(), 1);
+    QCOMPARE(again.optSpeech->checkedIndex(), 1);
     QCOMPARE(entryAgain.optXray->checkedIndex(), 1);
     QCOMPARE((*entryAgain.chkNormal)[2]->checkState(), Qt::Unchecked);
     QVERIFY(entryAgain.optPositive[1]->isChecked());
@@ -276,6 +288,9 @@ void TestOtherCountry::printedFormShowsTheSavedExamination()
     clientsheet::handOver(sheet);
     sheet.txtHt->setText(QStringLiteral("171"));
     (*sheet.txtPEFindings)[10]->setText(QStringLiteral("MURMUR"));
+    (*sheet.txtPEFindings)[23]->setText(QStringLiteral("SEE CARDIOLOGIST"));
+    sheet.txtUAudio->setText(QStringLiteral("25DB"));
+    sheet.optSpeech->setChecked(1);
     auto &entry = Forms::load<frmExamOtherCountry>();
     entry.txtECode->setText(QStringLiteral("1002"));
     entry.txtHCode->setText(QStringLiteral("1001"));
@@ -291,6 +306,8 @@ void TestOtherCountry::printedFormShowsTheSavedExamination()
     for (const QString &expected : {Globals::HospitalName, QStringLiteral("DELA CRUZ, JUAN SANTOS"),
                                     QStringLiteral("0000000001B"), QStringLiteral("171"), QStringLiteral("MURMUR"),
                                     QStringLiteral("FIT TO WORK"), QStringLiteral("03/05/2024"),
+                                    QStringLiteral("SEE CARDIOLOGIST"), QStringLiteral("Audiometry: 25DB"),
+                                    QStringLiteral("defective): D"),
                                     QStringLiteral("DELA CRUZ, JOSE MANALO"), QStringLiteral("SANTOS, MARIA ELENA REYES")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
 }

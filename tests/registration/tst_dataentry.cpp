@@ -68,6 +68,7 @@ private slots:
     void nameBoxKeys();
     void placeholderClearedAndEmptiedFirstNameDisablesSave();
     void blankLastNameHoldsTheFocus();
+    void birthDateGivesAge_data();
     void birthDateGivesAge();
     void saveSendsEighteenValuesInOrder();
     void emptyRecordSendsEmptyCodesAndBlankDate();
@@ -145,20 +146,36 @@ void TestDataEntry::blankLastNameHoldsTheFocus()
     QVERIFY(!Forms::exists<frmDataEntry>());
 }
 
+void TestDataEntry::birthDateGivesAge_data()
+{
+    const QDate today = QDate::currentDate();
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<int>("age");
+    QTest::newRow("thirty years and three days") << today.addYears(-30).addDays(-3) << 30;
+    const QDate leadingZeros(today.year() - 40, 1, 2);
+    QTest::newRow("leading zeros") << leadingZeros << (today.dayOfYear() < 2 ? 39 : 40);
+}
+
 void TestDataEntry::birthDateGivesAge()
 {
+    QFETCH(QDate, birth);
+    QFETCH(int, age);
     Desk d;
     auto &f = shown();
-    f.mskBirth->setFocus();
-    const QDate birth = QDate::currentDate().addYears(-30).addDays(-3);
+    // A clerk types the last name first: an empty one keeps the focus.
+    f.txtSname->setFocus();
+    QTest::keyClicks(f.txtSname, QStringLiteral("santos"));
+    QTest::keyClick(f.txtSname, Qt::Key_Tab);
+    f.mskBirth->setFocus(Qt::TabFocusReason);
+    QVERIFY(f.mskBirth->hasFocus());
     QTest::keyClicks(f.mskBirth, birth.toString(QStringLiteral("MMddyyyy")));
+    QCOMPARE(f.mskBirth->Text(), birth.toString(QStringLiteral("MM/dd/yyyy")));
     QTest::keyClick(f.mskBirth, Qt::Key_Return);
-    QEXPECT_FAIL("", "a birth date typed into the masked box after the box's latest typing rules gives no age yet", Abort);
-    QCOMPARE(f.txtAge->text(), QStringLiteral("30"));
+    QCOMPARE(f.txtAge->text(), QString::number(age));
     QVERIFY(f.txtStreet->hasFocus());
+    QVERIFY(d.fx.messages.isEmpty());
 
     // An impossible date gives no age; an empty box leaves the age as it was.
-    f.txtAge->setText(QStringLiteral("30"));
     f.mskBirth->setFocus();
     f.mskBirth->setText(QStringLiteral("13/45/1990"));
     f.txtStreet->setFocus();

@@ -70,11 +70,6 @@ QLineEdit *nameBoxOf(frmRegistration &f, const QString &name)
     return (*f.txtAccount)[1];
 }
 
-QString today(int days = 0)
-{
-    return QDate::currentDate().addDays(days).toString(QStringLiteral("MM/dd/yyyy"));
-}
-
 } // namespace
 
 class TestFrmRegistration : public QObject

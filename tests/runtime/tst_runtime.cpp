@@ -43,6 +43,7 @@ void TestRuntime::isDate_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("isDate");
     QTest::newRow("month/day/year") << QVariant("12/14/2026") << true;
+    QTest::newRow("leading zeros") << QVariant("01/02/1980") << true;
     QTest::newRow("one-digit parts") << QVariant("1/2/2026") << true;
     QTest::newRow("with time") << QVariant("12/14/2026 5:38 PM") << true;
     QTest::newRow("year first") << QVariant("2026/12/14") << true;

@@ -1,7 +1,13 @@
+#include "charges/frmOutConsultation.h"
+#include "charges/frmOutRequest.h"
+#include "controls/DatePicker.h"
 #include "controls/Form.h"
+#include "exam/client/frmPESelvan.h"
 #include "exam/general/frmPhysicalExamination.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "db/Error.h"
 #include "login/clsCurrentUser.h"
+#include "registration/frmDataEntry.h"
 #include "globals/Globals.h"
 #include "search/LinkLabel.h"
 #include "search/frmSearcher.h"
@@ -9,6 +15,7 @@
 #include "support/Windows.h"
 
 #include <QApplication>
+#include <QRadioButton>
 
 using testsupport::Fixture;
 
@@ -22,9 +29,6 @@ const QString companyList = QStringLiteral(
 void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &action)
 {
     Globals::SearchModeKey = mode;
-    // A pending request that opens by itself shows the general sheet: close it unsaved.
-    testsupport::inModalIfShown<frmPhysicalExamination>(
-        [](frmPhysicalExamination &sheet) { QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton); });
     testsupport::inModal<frmSearcher>([&](frmSearcher &window) {
         action(window);
         window.close();
@@ -33,10 +37,16 @@ void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &a
     testsupport::settle();
 }
 
-// A single pending request found opens the general sheet at once; the test closes it.
+// A window that a single found row opens at once; the test closes it unsaved.
+template<class Window> void expectWindow()
+{
+    testsupport::inModal<Window>([](Window &w) { w.close(); });
+}
+
+// A single pending request found opens the general sheet at once.
 void expectGeneralSheet()
 {
-    testsupport::inModal<frmPhysicalExamination>([](frmPhysicalExamination &sheet) { sheet.close(); });
+    expectWindow<frmPhysicalExamination>();
 }
 
 // Puts the focus into a box as a click or Tab would.
@@ -55,6 +65,24 @@ void type(QLineEdit *box, const QString &text)
 void enter(QWidget *control)
 {
     QTest::keyClick(control, Qt::Key_Return);
+}
+
+// What a window shows in a field: a box its text, an option array the
+// element chosen (-1 none), a date picker its date as "MM/dd/yyyy".
+QString shown(QWidget *window, const QString &field)
+{
+    if (auto *date = window->findChild<platform::DatePicker *>(field))
+        return date->Value().date().toString(QStringLiteral("MM/dd/yyyy"));
+    if (!window->findChild<QLineEdit *>(field) && window->findChild<QRadioButton *>(field + QStringLiteral("_0"))) {
+        for (int i = 0;; ++i) {
+            auto *option = window->findChild<QRadioButton *>(field + QLatin1Char('_') + QString::number(i));
+            if (!option)
+                return QStringLiteral("-1");
+            if (option->isChecked())
+                return QString::number(i);
+        }
+    }
+    return testsupport::control<QLineEdit>(window, qPrintable(field))->text();
 }
 
 QStringList row(const platform::FlexGrid &grid, int r)
@@ -114,6 +142,7 @@ private slots:
     void outPatientListColumns();
     void apostropheReachesTheServerIntact();
     void singleRowOpensAtOnceTwoRowsDoNot();
+    void taiwanRequestOpensTheTaiwanSheet();
     void nothingFoundEmptiesTheList_data();
     void nothingFoundEmptiesTheList();
     void companySearchPerMode_data();
@@ -123,6 +152,9 @@ private slots:
     void letterJumpsToFirstCompany();
     void arrowsMoveToTheList();
     void databaseErrorIsReportedAndWindowStaysUsable();
+    void chosenRowFillsTheWindowOfTheMode_data();
+    void chosenRowFillsTheWindowOfTheMode();
+    void newRecordOpensDataEntry();
 };
 
 void TestFrmSearcher::cleanup()
@@ -308,6 +340,8 @@ void TestFrmSearcher::outPatientListColumns()
 {
     Fixture fx;
     inSearcher(QStringLiteral("SearchOutPatient"), [&](frmSearcher &f) {
+        // A single out-patient found opens the request window at once.
+        expectWindow<frmOutRequest>();
         type(f.txtHospNo, QStringLiteral("00000004"));
         enter(f.txtHospNo);
         const QStringList cells = row(*f.grdPatient, 1);
@@ -316,7 +350,11 @@ void TestFrmSearcher::outPatientListColumns()
         QCOMPARE(cells.mid(9), (QStringList{"00000004", "SANTOS, ANA GARCIA", "3 SAMPAGUITA ST.", "MALANDAY",
                                             "QUEZON CITY"}));
 
+        // Back in the search window once the request window has closed.
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         f.cmdSearch->setFocus();
+        expectWindow<frmOutRequest>();
         type(f.txtHospNo, QStringLiteral("00000005"));
         enter(f.txtHospNo);
         QCOMPARE(row(*f.grdPatient, 1).mid(9, 2), (QStringList{"P19", "BRASK MARINE SERVICES"}));
@@ -371,6 +409,30 @@ void TestFrmSearcher::singleRowOpensAtOnceTwoRowsDoNot()
                                                 "Quinset..spQns_CheckIFCharge '0000000004B'"}));
     QCOMPARE(fx.messageTexts(), (QStringList{"Package PRE-EMPLOYMENT BASIC (MALE) was already charged to this patient.",
                                              "Do you want to edit information?"}));
+}
+
+void TestFrmSearcher::taiwanRequestOpensTheTaiwanSheet()
+{
+    Fixture fx;
+    Globals::FinalExaminerCode.clear();
+    QStringList handed;
+    QDate examined;
+    testsupport::inModal<frmPETaiwan>([&](frmPETaiwan &sheet) {
+        handed = QStringList{sheet.txtSname->text(), sheet.txtFname->text(), sheet.txtMname->text(),
+                             sheet.txtContNo->text(), sheet.txtHospNo->text(), sheet.txtIDNum->text(),
+                             sheet.txtTransNo->text(), sheet.txtSex->text()};
+        examined = sheet.dtExamDate->Value().date();
+        sheet.cmdCancel->click();
+    });
+    inSearcher(QStringLiteral("Taiwan"), [&](frmSearcher &f) {
+        type(f.txtHospNo, QStringLiteral("00000001"));
+        enter(f.txtHospNo);
+    });
+    // The request's identity, a new entry dated today, and the applicant's sex read by the sheet itself.
+    QCOMPARE(handed, (QStringList{"DELA CRUZ", "JUAN", "SANTOS", "00001", "00000001", "0000000001B", "00000001", "MALE"}));
+    QCOMPARE(examined, QDate::currentDate());
+    QCOMPARE(Globals::FinalExaminerCode, QStringLiteral("1002"));
+    QVERIFY(fx.statements().contains(QStringLiteral("QUINSET..spQns_SearchTaiwanRequest '00000001'")));
 }
 
 void TestFrmSearcher::nothingFoundEmptiesTheList_data()
@@ -520,6 +582,91 @@ void TestFrmSearcher::databaseErrorIsReportedAndWindowStaysUsable()
         enter(f.txtLastName);
         QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("DELA CRUZ"));
     });
+}
+
+void TestFrmSearcher::chosenRowFillsTheWindowOfTheMode_data()
+{
+    const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("selvan request")
+        << "Selvan" << "txtControlNo" << "00002" << "frmPESelvan"
+        << QStringList{"txtSname", "txtFname", "txtMname", "txtContNo", "txtHospNo", "txtIDNum", "txtTransNo",
+                       "dtExamDate"}
+        << QStringList{"O'BRIEN", "MARY ANNE", "REYES", "00002", "00000002", "0000000002B", "00000002", today};
+    QTest::newRow("out-patient request")
+        << "SearchOutPatient" << "txtHospNo" << "00000005" << "frmOutRequest"
+        << QStringList{"txtSname", "txtFname", "txtMname", "txtHospNo"}
+        << QStringList{"NUÑEZ", "RICARDO", "LIM", "00000005"};
+    // His list row says civil status "3" (separated), the third option.
+    QTest::newRow("consultation, company plan")
+        << "SearchOutConsultation" << "txtHospNo" << "00000005" << "frmOutConsultation"
+        << QStringList{"txtSname", "txtFname", "txtMname", "txtHospNo", "optStatus", "optSex", "txtBirth",
+                       "txtStreet", "txtBarangay", "optPlan", "txtCompCode", "txtCompany"}
+        << QStringList{"NUÑEZ", "RICARDO", "LIM", "00000005", "2", "0", "05/09/1969", "101 DEL PILAR ST.",
+                       "SAN ISIDRO", "1", "P19", "BRASK MARINE SERVICES"};
+    QTest::newRow("consultation, own account is the personal plan")
+        << "SearchOutConsultation" << "txtHospNo" << "00000004" << "frmOutConsultation"
+        << QStringList{"txtSname", "txtHospNo", "optStatus", "optSex", "txtBirth", "txtStreet", "txtBarangay",
+                       "txtTown", "optPlan", "txtCompCode", "txtCompany"}
+        << QStringList{"SANTOS", "00000004", "0", "1", "01/30/2001", "3 SAMPAGUITA ST.", "MALANDAY", "QUEZON CITY",
+                       "0", "", ""};
+}
+
+void TestFrmSearcher::chosenRowFillsTheWindowOfTheMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, window);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, values);
+    Fixture fx;
+    QStringList seen;
+    QStringList listed;
+    Globals::SearchModeKey = mode;
+    testsupport::inModal<frmSearcher>([&](frmSearcher &f) {
+        // Watched from inside, so that the search window itself is not taken for it.
+        testsupport::inModal<platform::Form>([&](platform::Form &w) {
+            QCOMPARE(w.objectName(), window);
+            for (const QString &field : fields)
+                seen << shown(&w, field);
+            w.close();
+        });
+        auto *target = testsupport::control<QLineEdit>(&f, qPrintable(box));
+        type(target, typed);
+        enter(target);
+        // The list stays as it was when the window closes.
+        QCOMPARE(f.lblNumber->text(), QStringLiteral("1"));
+        listed = row(*f.grdPatient, 1);
+        f.close();
+    });
+    platform::Forms::instance<frmSearcher>().showModal();
+    testsupport::settle();
+    QCOMPARE(seen, values);
+    QVERIFY(!listed.isEmpty() && listed.first() == values.first());
+}
+
+void TestFrmSearcher::newRecordOpensDataEntry()
+{
+    Fixture fx;
+    bool empty = false;
+    testsupport::inModal<frmDataEntry>([&](frmDataEntry &w) {
+        empty = w.txtSname->text().isEmpty() && w.txtFname->text().isEmpty() && !w.cmdSave->isEnabled();
+        w.close();
+    });
+    inSearcher(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+        // Hidden as delivered; a click still opens the empty data entry.
+        QVERIFY(!f.cmdNew->isVisible());
+        f.cmdNew->click();
+    });
+    QVERIFY(empty);
+    QVERIFY(fx.messages.isEmpty());
 }
 
 VELMORA_TEST_MAIN(TestFrmSearcher)

@@ -1,5 +1,8 @@
+#include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/general/frmPhysicalExamination.h"
+#include "exam/overseas/frmExamTaiwan.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "globals/Globals.h"
 #include "search/LinkLabel.h"
 #include "search/frmSearchResult.h"
@@ -71,6 +74,7 @@ private slots:
     void emptyListsRunNoResultsSearch();
     void savedResultOpensOnlyInItsModes_data();
     void savedResultOpensOnlyInItsModes();
+    void taiwanResultOpensLoadedAndListsAgain();
     void arrowThenEnterListsResults();
     void shiftedLetterJumps();
 };
@@ -290,6 +294,9 @@ void TestFrmSearchResult::savedResultOpensOnlyInItsModes()
     Fixture fx;
     if (mode == QLatin1String("SearchResult"))
         testsupport::inModal<frmPhysicalExamination>([](frmPhysicalExamination &sheet) { sheet.close(); });
+    // A key without a saved Taiwan result shows the empty sheet.
+    if (mode == QLatin1String("TaiwanResult"))
+        testsupport::inModal<frmPETaiwan>([](frmPETaiwan &sheet) { sheet.cmdCancel->click(); });
     inInquiry(mode, [&](frmSearchResult &f) {
         Globals::SearchModeKey = QStringLiteral("SearchResult");
         type(f.txtHospNo, QStringLiteral("00000001"));
@@ -297,15 +304,46 @@ void TestFrmSearchResult::savedResultOpensOnlyInItsModes()
         Globals::SearchModeKey = mode;
         f.grdResults->setTextMatrix(1, 1, QStringLiteral("0000000001B"));
         fx.clearStatements();
-        // The general sheet opens in its mode; closing it lists the results again.
-        testsupport::inModalIfShown<frmPhysicalExamination>(
-            [](frmPhysicalExamination &sheet) { QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton); });
         emit f.grdResults->DblClick();
     });
     if (relist.isEmpty())
         QCOMPARE(fx.statements(), QStringList());
     else
         QCOMPARE(fx.statements().last(), relist);
+}
+
+void TestFrmSearchResult::taiwanResultOpensLoadedAndListsAgain()
+{
+    Fixture fx;
+    fx.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetTaiwanResult (IDNum, HospNum, ControlNum, LastName, FirstName,"
+                            " MiddleName, ExamDate, Skin, SkinRemarks, Heart, HeartRemarks, Screening, Tuberculosis,"
+                            " Remarks, Examiner, DeptHead) VALUES ('0000000001B', '00000001', '00001', 'DELA CRUZ',"
+                            " 'JUAN', 'SANTOS', '2024-03-05', 'A', 'RASH', 'N', 'SOFT MURMUR', 'OTHERS-ELISA', 'A-SCAR',"
+                            " 'FIT', '1001', '1002')"));
+    QStringList shown;
+    testsupport::inModal<frmPETaiwan>([&](frmPETaiwan &sheet) {
+        auto &entry = platform::Forms::load<frmExamTaiwan>();
+        shown = QStringList{sheet.txtIDNum->text(), sheet.dtExamDate->Value().date().toString(Qt::ISODate),
+                            QString::number(sheet.optSkin->checkedIndex()), sheet.txtSkin->text(),
+                            QString::number(sheet.optHeart->checkedIndex()), sheet.txtHeart->text(),
+                            QString::number(entry.optScreen->checkedIndex()), entry.txtScreen->text(),
+                            entry.txtTB->text(), entry.txtExaminer->text(), entry.txtECode->text(),
+                            entry.txtDeptHead->text(), entry.txtHCode->text()};
+        fx.clearStatements();
+        QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton);
+    });
+    inInquiry(QStringLiteral("TaiwanResult"), [&](frmSearchResult &f) {
+        type(f.txtHospNo, QStringLiteral("00000001"));
+        enter(f.txtHospNo);
+        emit f.grdPatient->Click();
+        QCOMPARE(f.grdResults->TextMatrix(1, 1), QStringLiteral("0000000001B"));
+        QCOMPARE(f.grdResults->TextMatrix(1, 3), QStringLiteral("FIT"));
+        f.grdResults->setRow(1);
+        emit f.grdResults->DblClick();
+    });
+    QCOMPARE(shown, (QStringList{"0000000001B", "2024-03-05", "1", "RASH", "0", "SOFT MURMUR", "2", "ELISA", "SCAR",
+                                 "SANTOS, MARIA ELENA REYES", "1001", "DELA CRUZ, JOSE MANALO", "1002"}));
+    QCOMPARE(fx.statements().last(), QStringLiteral("QUINSET..spQns_SearchResult ('8','','','00000001','','')"));
 }
 
 void TestFrmSearchResult::arrowThenEnterListsResults()

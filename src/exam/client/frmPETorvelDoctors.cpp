@@ -3,7 +3,7 @@
 #include "common/KeyFilter.h"
 #include "controls/Controls.h"
 #include "exam/AnswerCodes.h"
-#include "exam/DoctorLookup.h"
+#include "lookup/DoctorLookup.h"
 #include "exam/ToothChart.h"
 #include "exam/VisionBand.h"
 #include "globals/Globals.h"
@@ -161,12 +161,12 @@ frmPETorvelDoctors::frmPETorvelDoctors()
 
 void frmPETorvelDoctors::cmdExaminer_Click()
 {
-    exam::lookUpDoctor(txtECode, txtExaminer);
+    lookup::lookUpDoctor(txtECode, txtExaminer);
 }
 
 void frmPETorvelDoctors::cmdDeptHead_Click()
 {
-    exam::lookUpDoctor(txtHCode, txtDeptHead);
+    lookup::lookUpDoctor(txtHCode, txtDeptHead);
 }
 
 void frmPETorvelDoctors::optXrayFind_Click(int Index)

@@ -2,7 +2,7 @@
 
 #include "controls/Controls.h"
 #include "controls/TabControl.h"
-#include "exam/DoctorLookup.h"
+#include "lookup/DoctorLookup.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -311,7 +311,7 @@ void frmResultEntry::showFramesFor(bool annual)
 
 void frmResultEntry::cmdExaminer_Click()
 {
-    exam::lookUpDoctor(txtECode, txtExaminer);
+    lookup::lookUpDoctor(txtECode, txtExaminer);
 }
 
 void frmResultEntry::cmdOK_Click()

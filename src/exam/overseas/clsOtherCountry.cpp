@@ -39,6 +39,7 @@ QStringList buildSaved()
 }
 
 const QStringList DisplayNames{"DeptHeadName", "ExaminerName", "MiddleName", "FirstName", "LastName"};
+const QStringList Extras{"AudioUncorrected", "AudioCorrected", "Speech", "PERemarks"};
 
 } // namespace
 
@@ -48,9 +49,14 @@ const QStringList &clsOtherCountry::SavedProperties()
     return names;
 }
 
+const QStringList &clsOtherCountry::ExtraProperties()
+{
+    return Extras;
+}
+
 const QStringList &clsOtherCountry::Properties()
 {
-    static const QStringList names = DisplayNames + SavedProperties();
+    static const QStringList names = DisplayNames + SavedProperties() + Extras;
     return names;
 }
 
@@ -71,12 +77,16 @@ bool clsOtherCountry::Search_Data(const QString &strIDnum)
     const ResultRow row = ResultRow::view(Globals::connection(), QStringLiteral("6"), strIDnum);
     const QStringList read = SavedProperties() + QStringList{"ExaminerName", "DeptHeadName"};
     if (!row.found()) {
-        for (const QString &name : read)
+        for (const QString &name : read + Extras)
             setValue(name, QString());
         return false;
     }
     for (const QString &name : read)
         setValue(name, row.text(name));
+    const ResultRow extras(Globals::connection().open(
+        db::statement(QStringLiteral("QUINSET..spQns_ViewOtherCountryExtras %1"), strIDnum)));
+    for (const QString &name : Extras)
+        setValue(name, extras.found() ? extras.text(name) : QString());
     SearchPatientInfo(row.text(QStringLiteral("HospNum")));
     return true;
 }
@@ -97,10 +107,25 @@ QString clsOtherCountry::SaveStatementText() const
     return QStringLiteral("QuinSet..spQns_SavePEOtherCountry ") + quoted.join(QLatin1Char(','));
 }
 
+QString clsOtherCountry::SaveExtrasText() const
+{
+    QStringList values{value(QStringLiteral("IDNum"))};
+    for (const QString &name : Extras)
+        values << value(name);
+    QStringList quoted;
+    for (const QString &v : values)
+        quoted << db::quoted(v);
+    return QStringLiteral("QUINSET..spQns_SaveOtherCountryExtras ") + quoted.join(QLatin1Char(','));
+}
+
 bool clsOtherCountry::Save_Data() const
 {
     try {
-        Globals::connection().execute(SaveStatementText());
+        db::Connection &connection = Globals::connection();
+        db::Transaction transaction(connection);
+        connection.execute(SaveStatementText());
+        connection.execute(SaveExtrasText());
+        transaction.commit();
         return true;
     } catch (const platform::Error &e) {
         platform::MsgBox(QStringLiteral("ERROR : ") + e.description(), platform::vbCritical | platform::vbInformation,

@@ -14,7 +14,9 @@ class clsOtherCountry
 public:
     // The 133 examination values in the order the save procedure takes them.
     static const QStringList &SavedProperties();
-    // Every property: the display names, then the saved values.
+    // What the sheet shows beyond them, saved beside them by a statement of its own.
+    static const QStringList &ExtraProperties();
+    // Every property: the display names, the saved values, then the extras.
     static const QStringList &Properties();
 
     // Store and fetch by property name; an unknown name is a programming fault.
@@ -26,10 +28,13 @@ public:
     bool Search_Data(const QString &strIDnum);
     // Replaces the patient's three names with those kept under the hospital number.
     void SearchPatientInfo(const QString &strHospNum);
-    // Writes the 133 values; a failure is reported ("ERROR : ...") and answers false.
+    // Writes the 133 values and the extras, whole or not at all; a failure
+    // is reported ("ERROR : ...") and answers false.
     bool Save_Data() const;
-    // The statement Save_Data sends.
+    // The statement of the 133 values.
     QString SaveStatementText() const;
+    // The statement of the extras, after it.
+    QString SaveExtrasText() const;
 
 private:
     QHash<QString, QString> m_values;

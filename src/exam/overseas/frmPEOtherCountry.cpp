@@ -3,10 +3,12 @@
 #include "controls/Controls.h"
 #include "controls/DatePicker.h"
 #include "controls/MsgBox.h"
+#include "exam/AnswerCodes.h"
 #include "exam/FieldGrid.h"
 #include "exam/overseas/OverseasCodes.h"
 #include "exam/overseas/clsOtherCountry.h"
 #include "exam/overseas/frmExamOtherCountry.h"
+#include "exam/overseas/frmMedHistOtherCountry.h"
 #include "runtime/Error.h"
 
 #include <QCheckBox>
@@ -28,6 +30,7 @@ const char *const Regions[] = {"Skin", "Head, Neck, Scalp", "Eyes, External", "P
                                "Dental"};
 constexpr int LeftBlockRows = 14;
 const QStringList AdequateDefective{QStringLiteral("Adequate"), QStringLiteral("Defective")};
+const QStringList AdequateDefectiveCodes{QStringLiteral("A"), QStringLiteral("D")};
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
 
 QString number(const char *stem, int n)
@@ -40,7 +43,8 @@ QString number(const char *stem, int n)
 frmPEOtherCountry::frmPEOtherCountry()
     : ExamSheet({"frmPEOtherCountry", QStringLiteral("Annual Medical Examination ( Other Country )"),
                  QStringLiteral("6"), {{QStringLiteral("\\OtherCountries.rpt"), QStringLiteral("Report Generation")}},
-                 exam::loaded<frmExamOtherCountry>(), exam::unloaded<frmExamOtherCountry>(), {}, false})
+                 exam::loaded<frmExamOtherCountry>(), exam::unloaded<frmExamOtherCountry>(),
+                 exam::loaded<frmMedHistOtherCountry>(), false})
 {
     auto *upper = new QHBoxLayout;
     auto *vital = new QGroupBox(this);
@@ -85,12 +89,6 @@ frmPEOtherCountry::frmPEOtherCountry()
     txtCAudio = s.bareBox(3, 2, "txtCAudio", 5);
     s.label(4, 0, QStringLiteral("Power of Speech"));
     optSpeech = s.options(4, 1, "optSpeech", AdequateDefective, 0, 2);
-    // Audiometry and power of speech have no place in the stored result: the
-    // clerk may not type what a save would silently drop.
-    for (QLineEdit *box : {txtUAudio, txtCAudio})
-        box->setReadOnly(true);
-    for (int i = 0; i < optSpeech->count(); ++i)
-        (*optSpeech)[i]->setEnabled(false);
     upper->addWidget(blocks);
     body()->addLayout(upper);
 
@@ -162,7 +160,8 @@ QList<std::pair<QLineEdit *, QString>> frmPEOtherCountry::textBindings() const
         {txtCFarOS, QStringLiteral("FarVisionOS2")}, {txtUNearOD, QStringLiteral("NearVisionOD1")},
         {txtUNearOS, QStringLiteral("NearVisionOS1")}, {txtCNearOD, QStringLiteral("NearVisionOD2")},
         {txtCNearOS, QStringLiteral("NearVisionOS2")}, {txtUHearAD, QStringLiteral("Hearing1")},
-        {txtCHearAS, QStringLiteral("Hearing2")}};
+        {txtCHearAS, QStringLiteral("Hearing2")}, {txtUAudio, QStringLiteral("AudioUncorrected")},
+        {txtCAudio, QStringLiteral("AudioCorrected")}, {(*txtPEFindings)[RegionCount], QStringLiteral("PERemarks")}};
     for (int i = 0; i < RegionCount; ++i)
         bindings.append({(*txtPEFindings)[i], number("PEFindings", i + 1)});
     for (QLineEdit *tooth : teeth)
@@ -199,6 +198,7 @@ void frmPEOtherCountry::LoadRecord(const QString &key)
         optColor->setChecked(0);
     if (record.value(QStringLiteral("ColorVision2")) == QLatin1String("D"))
         optColor->setChecked(1);
+    exam::setChoice(*optSpeech, AdequateDefectiveCodes, record.value(QStringLiteral("Speech")), true);
     const QDate date = QDate::fromString(record.value(QStringLiteral("ResultDate")).left(10), DateFormat);
     if (date.isValid())
         dtExamDate->setValue(date);
@@ -214,6 +214,7 @@ void frmPEOtherCountry::LoadNewRecordValue()
         record.setValue(property, box->text());
     record.setValue(QStringLiteral("ColorVision1"), optColor->checkedIndex() == 0 ? QStringLiteral("A") : QString());
     record.setValue(QStringLiteral("ColorVision2"), optColor->checkedIndex() == 1 ? QStringLiteral("D") : QString());
+    record.setValue(QStringLiteral("Speech"), exam::choiceCode(*optSpeech, AdequateDefectiveCodes));
     record.setValue(QStringLiteral("ResultDate"), examDateText());
     for (int i = 0; i < RegionCount; ++i)
         record.setValue(number("PE", i + 1), exam::checkDigit((*chkPE)[i]));

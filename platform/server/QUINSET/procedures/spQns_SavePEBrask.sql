@@ -1,5 +1,6 @@
 -- Saves a Brask annual examination (result kind 4), or replaces the one
 -- saved before under the same ID number.
+-- The request of the ID number then has its result and leaves the pending list.
 @HospNum varchar(15),
 @IDNum varchar(15),
 @ControlNum varchar(15),
@@ -202,3 +203,4 @@ ON CONFLICT (Kind, IDNum) DO UPDATE SET
     Remarks = excluded.Remarks,
     Transdate = excluded.Transdate,
     DateSaved = datetime('now', 'localtime');
+UPDATE QUINSET.tbQuinsetRequest SET Status = 'R' WHERE IDNum = @IDNum AND Status = '';

@@ -1,5 +1,6 @@
 -- Saves a Dorvel annual examination (result kind 1), or replaces the one
 -- saved before under the same ID number.
+-- The request of the ID number then has its result and leaves the pending list.
 @HospNum varchar(15),
 @IDNum varchar(15),
 @ControlNum varchar(15),
@@ -218,3 +219,4 @@ ON CONFLICT (Kind, IDNum) DO UPDATE SET
     TB = excluded.TB,
     Transdate = excluded.Transdate,
     DateSaved = datetime('now', 'localtime');
+UPDATE QUINSET.tbQuinsetRequest SET Status = 'R' WHERE IDNum = @IDNum AND Status = '';

@@ -1,5 +1,6 @@
 -- Saves an Other Country pre-employment examination, or replaces the one
 -- saved before under the same ID number.
+-- The request of the ID number then has its result and leaves the pending list.
 @HospNum varchar(100),
 @IDNum varchar(100),
 @ControlNum varchar(100),
@@ -269,3 +270,4 @@ ON CONFLICT (IDNum) DO UPDATE SET
     Examiner = excluded.Examiner,
     DeptHead = excluded.DeptHead,
     ResultDate = excluded.ResultDate;
+UPDATE QUINSET.tbQuinsetRequest SET Status = 'R' WHERE IDNum = @IDNum AND Status = '';

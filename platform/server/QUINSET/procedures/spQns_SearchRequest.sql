@@ -1,6 +1,7 @@
 -- Pending examination requests (neither cancelled nor with a result yet) of a
 -- company account, latest first: '3' all of them, '4' those whose last name
--- begins with the text. Columns as spQns_SearchRequestForResult.
+-- begins with the text. An empty account stands for every company account on
+-- file. Columns as spQns_SearchRequestForResult.
 @SearchCode varchar(1),
 @LastName varchar(50),
 @FirstName varchar(50),
@@ -18,7 +19,8 @@ SELECT r.LastName AS "Last Name", r.FirstName AS "First Name", r.MiddleName AS "
   FROM QUINSET.tbQuinsetRequest r
   LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = r.AccountNum
   LEFT JOIN Patient_Data.tbDoctor d ON d.DoctorID = coalesce(nullif(r.ExaminerID, ''), r.DoctorID)
- WHERE r.Status = '' AND r.AccountNum = @AccountNum AND @AccountNum <> ''
+ WHERE r.Status = ''
+   AND (r.AccountNum = @AccountNum OR (@AccountNum = '' AND r.AccountNum <> '' AND c.Accountnum IS NOT NULL))
    AND (@SearchCode = '3'
         OR (@SearchCode = '4' AND substr(r.LastName, 1, length(@LastName)) = @LastName))
  ORDER BY r.TransDate DESC

@@ -1,4 +1,4 @@
-#include "exam/DoctorLookup.h"
+#include "lookup/DoctorLookup.h"
 
 #include "codesearch/clsCodeSearch.h"
 #include "globals/Globals.h"
@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace exam {
+namespace lookup {
 
 bool lookUpDoctor(QLineEdit *codeBox, QLineEdit *nameBox)
 {
@@ -19,4 +19,4 @@ bool lookUpDoctor(QLineEdit *codeBox, QLineEdit *nameBox)
     return true;
 }
 
-} // namespace exam
+} // namespace lookup

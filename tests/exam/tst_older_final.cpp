@@ -1,0 +1,198 @@
+#include "tst_older_support.h"
+
+#include "codesearch/PickList.h"
+#include "codesearch/clsCodeSearch.h"
+#include "exam/older/frmExamination.h"
+#include "support/Fixture.h"
+#include "support/Windows.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using platform::Forms;
+using testsupport::Fixture;
+using testsupport::inModal;
+
+namespace {
+
+// Opens the final result entry from the shown form's "&Result Entry",
+// acting inside it; the form is then hidden, keeping the final results.
+void openFinal(std::function<void(frmExamination &)> action)
+{
+    auto &f = Forms::load<frmPhyExam>();
+    older::identify(f);
+    inModal<frmPhyExam>([action](frmPhyExam &form) {
+        inModal<frmExamination>(action);
+        form.cmdNext->click();
+        form.hide();
+    });
+    f.showModal();
+    testsupport::settle();
+}
+
+// What the dialog shows, in the order of the final results.
+QStringList shown(frmExamination &d)
+{
+    const int chosen = d.optRecommend->checkedIndex();
+    return {d.txtNXray->text(),  d.txtNECG->text(),  d.txtNCBC->text(),   d.txtNUrin->text(),  d.txtNFeca->text(),
+            d.txtNOther->text(), d.txtFXray->text(), d.txtFECG->text(),   d.txtFCBC->text(),   d.txtFUrin->text(),
+            d.txtFFeca->text(),  d.txtFOther->text(), d.txtRemarks->toPlainText(),
+            chosen < 0 ? QStringLiteral("-") : QStringList{"F", "U", "P"}.at(chosen), d.txtRecoMemo->toPlainText(),
+            d.txtECode->text(),  d.txtHCode->text(), d.txtExaminer->text(), d.txtDeptHead->text()};
+}
+
+QStringList held()
+{
+    return {Globals::FinalNXray,      Globals::FinalNECG,      Globals::FinalNCBC,       Globals::FinalNUrine,
+            Globals::FinalNFecalysis, Globals::FinalNOther,    Globals::FinalFXray,      Globals::FinalFECG,
+            Globals::FinalFCBC,       Globals::FinalFUrine,    Globals::FinalFFecalysis, Globals::FinalFOther,
+            Globals::FinalRemarks,    Globals::FinalRecommend, Globals::FinalRecoMemo,   Globals::FinalExaminerCode,
+            Globals::FinalDeptHeadCode, Globals::FinalExaminerName, Globals::FinalDeptHeadName};
+}
+
+// The code search as start-up makes it, on the fixture's connection.
+struct CodeSearch
+{
+    explicit CodeSearch(Fixture &fx)
+    {
+        component.setSearchMode(true);
+        component.Initialize_Classes();
+        component.setConnection(&fx.recorder());
+        Globals::CodeSearch = &component;
+    }
+    ~CodeSearch() { Globals::CodeSearch = nullptr; }
+    codesearch::clsCodeSearch component;
+};
+
+} // namespace
+
+class TestOlderFinal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyOpeningShowsTheFinalResults_data();
+    void everyOpeningShowsTheFinalResults();
+    void okStoresTrimmedAndASecondOpeningShowsIt();
+    void cancelAndCloseBoxStoreNothing();
+    void doctorLookUpsFillCodeAndName();
+};
+
+void TestOlderFinal::everyOpeningShowsTheFinalResults_data()
+{
+    // Whatever window set the mode, the dialog shows what the final results hold.
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("inquiry") << "SearchResult";
+    QTest::newRow("request") << "SearchRequest";
+    QTest::newRow("other") << "Dorvel";
+}
+
+void TestOlderFinal::everyOpeningShowsTheFinalResults()
+{
+    QFETCH(QString, mode);
+    Fixture fx;
+    Globals::SearchModeKey = mode;
+    older::setFinalResults();
+    const QStringList before = held();
+    QStringList onOpening;
+    openFinal([&](frmExamination &d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Final Result Entry"));
+        onOpening = shown(d);
+        d.cmdOK->click();
+    });
+    QCOMPARE(onOpening, before);
+    QCOMPARE(held(), before);
+    QVERIFY(!Forms::exists<frmExamination>());
+    Forms::unload<frmPhyExam>();
+}
+
+void TestOlderFinal::okStoresTrimmedAndASecondOpeningShowsIt()
+{
+    Fixture fx;
+    Globals::SearchModeKey = QStringLiteral("SearchRequest");
+    Globals::FinalRecommend = QStringLiteral("X");
+    QStringList first;
+    openFinal([&](frmExamination &d) {
+        first = shown(d);
+        QTest::keyClicks(d.txtNXray, QStringLiteral("  CLEAR LUNGS  "));
+        QTest::keyClicks(d.txtFOther, QStringLiteral("HBSAG REACTIVE"));
+        QTest::keyClicks(d.txtNCBC, QString(50, QLatin1Char('9')));
+        d.txtRemarks->setPlainText(QStringLiteral(" REVIEW\nIN A YEAR "));
+        d.optRecommend->setChecked(2);
+        d.txtRecoMemo->setPlainText(QStringLiteral("AWAITING X-RAY"));
+        d.txtECode->setText(QStringLiteral("1002 "));
+        d.txtExaminer->setText(QStringLiteral("DELA CRUZ, JOSE MANALO "));
+        d.cmdOK->click();
+    });
+    // An unknown recommendation opens as "Fit".
+    QCOMPARE(first.at(13), QStringLiteral("F"));
+    QCOMPARE(Globals::FinalNXray, QStringLiteral("CLEAR LUNGS"));
+    QCOMPARE(Globals::FinalFOther, QStringLiteral("HBSAG REACTIVE"));
+    QCOMPARE(Globals::FinalNCBC, QString(40, QLatin1Char('9')));
+    QCOMPARE(Globals::FinalRemarks, QStringLiteral("REVIEW\nIN A YEAR"));
+    QCOMPARE(Globals::FinalRecommend, QStringLiteral("P"));
+    QCOMPARE(Globals::FinalExaminerCode, QStringLiteral("1002"));
+    QCOMPARE(Globals::FinalExaminerName, QStringLiteral("DELA CRUZ, JOSE MANALO"));
+
+    const QStringList stored = held();
+    QStringList second;
+    openFinal([&](frmExamination &d) {
+        second = shown(d);
+        d.cmdOK->click();
+    });
+    QCOMPARE(second, stored);
+    QCOMPARE(held(), stored);
+    Forms::unload<frmPhyExam>();
+}
+
+void TestOlderFinal::cancelAndCloseBoxStoreNothing()
+{
+    Fixture fx;
+    older::setFinalResults();
+    const QStringList before = held();
+    openFinal([](frmExamination &d) {
+        d.txtNXray->setText(QStringLiteral("CHANGED"));
+        d.optRecommend->setChecked(0);
+        d.cmdCancel->click();
+    });
+    QCOMPARE(held(), before);
+    QVERIFY(!Forms::exists<frmExamination>());
+    openFinal([](frmExamination &d) {
+        d.txtFXray->setText(QStringLiteral("CHANGED"));
+        d.close();
+    });
+    QCOMPARE(held(), before);
+    QVERIFY(!Forms::exists<frmExamination>());
+    Forms::unload<frmPhyExam>();
+}
+
+void TestOlderFinal::doctorLookUpsFillCodeAndName()
+{
+    Fixture fx;
+    CodeSearch search(fx);
+    fx.query(QStringLiteral("INSERT INTO Patient_Data.tbDoctor (DoctorID, LastName, FirstName, MiddleName) "
+                            "VALUES ('2001', 'LIM ', ' ANA', '')"));
+    QStringList boxes;
+    openFinal([&](frmExamination &d) {
+        inModal<codesearch::PickList>([](codesearch::PickList &list) {
+            QTest::keyClicks(list.txtSearch, QStringLiteral("1001"));
+            QTest::keyClick(list.txtSearch, Qt::Key_Return);
+        });
+        QTest::mouseClick(d.cmdDeptHead, Qt::LeftButton);
+        // A doctor without a middle name shows a trailing blank.
+        inModal<codesearch::PickList>([](codesearch::PickList &list) {
+            QTest::keyClicks(list.txtSearch, QStringLiteral("2001"));
+            QTest::keyClick(list.txtSearch, Qt::Key_Return);
+        });
+        QTest::mouseClick(d.cmdExaminer, Qt::LeftButton);
+        boxes << d.txtHCode->text() << d.txtDeptHead->text() << d.txtECode->text() << d.txtExaminer->text();
+        d.cmdOK->click();
+    });
+    QCOMPARE(boxes, (QStringList{"1001", "SANTOS, MARIA ELENA REYES", "2001", "LIM, ANA "}));
+    QCOMPARE(Globals::FinalDeptHeadCode, QStringLiteral("1001"));
+    QCOMPARE(Globals::FinalDeptHeadName, QStringLiteral("SANTOS, MARIA ELENA REYES"));
+    QCOMPARE(Globals::FinalExaminerName, QStringLiteral("LIM, ANA"));
+    Forms::unload<frmPhyExam>();
+}
+
+VELMORA_TEST_MAIN(TestOlderFinal)
+#include "tst_older_final.moc"
