@@ -45,8 +45,8 @@ struct Parameter
 //     ELSE
 //         SELECT ...;
 // runs the statements up to ELSE when the condition holds (NULL does not
-// hold), else those after it (none without an ELSE); a branch may be an IF
-// again.
+// hold), else those after it (none without an ELSE); the ELSE branch may be
+// an IF again (ELSE IF), the first branch may not.
 struct Procedure
 {
     QString database;
