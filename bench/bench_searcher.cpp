@@ -106,8 +106,8 @@ void prepare()
     const db::Recordset sample = b.server->query(QStringLiteral(
         "SELECT HospNum, ControlNum FROM QUINSET.tbQuinsetRequest WHERE RequestID % 997 = 0 LIMIT 200"));
     for (int r = 0; r < sample.recordCount(); ++r) {
-        b.hospNums << sample.rows().at(r).at(0).toString();
-        b.controlNums << sample.rows().at(r).at(1).toString();
+        b.hospNums << sample.value(r, 0).toString();
+        b.controlNums << sample.value(r, 1).toString();
     }
     b.direct = benchsupport::openDirect(folder);
 

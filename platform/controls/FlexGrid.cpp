@@ -415,10 +415,9 @@ void FlexGrid::setDataSource(const db::Recordset &records)
         for (int c = 0; c < fields; ++c)
             horizontalHeaderItem(c)->setText(records.fieldName(c));
         m_corner.clear();
-        const auto &data = records.rows();
-        for (int r = 0; r < data.size(); ++r) {
+        for (int r = 0; r < records.recordCount(); ++r) {
             for (int c = 0; c < fields; ++c) {
-                const QVariant &value = data.at(r).value(c);
+                const QVariant value = records.value(r, c);
                 auto *cell = new QTableWidgetItem(valueText(value));
                 cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 if (const Qt::Alignment alignment = m_alignments.value(m_fixedCols + c))

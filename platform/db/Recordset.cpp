@@ -4,16 +4,59 @@
 
 namespace db {
 
-Recordset::Recordset(QStringList fieldNames, QVector<QVector<QVariant>> rows)
-    : m_fields(std::move(fieldNames)), m_rows(std::move(rows)), m_open(true)
+Recordset::Recordset(QStringList fieldNames, const QVector<QVector<QVariant>> &rows)
+    : m_fields(std::move(fieldNames)), m_rowCount(int(rows.size())), m_open(true)
 {
+    const qsizetype width = m_fields.size();
+    m_cells.reserve(width * rows.size());
+    for (const QVector<QVariant> &row : rows) {
+        // A short row reads as nulls past its end; cells past the fields are not reachable.
+        for (qsizetype c = 0; c < width; ++c)
+            m_cells.append(row.value(c));
+    }
+}
+
+Recordset Recordset::fromCells(QStringList fieldNames, QVector<QVariant> cells)
+{
+    Recordset result;
+    result.m_fields = std::move(fieldNames);
+    const qsizetype width = result.m_fields.size();
+    result.m_rowCount = width ? int(cells.size() / width) : 0;
+    result.m_cells = std::move(cells);
+    result.m_open = true;
+    return result;
 }
 
 void Recordset::close()
 {
     m_open = false;
-    m_rows.clear();
+    m_cells.clear();
+    m_rowCount = 0;
     m_position = 0;
+}
+
+QVariant Recordset::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_fields.size())
+        return QVariant();
+    return m_cells.at(qsizetype(row) * m_fields.size() + column);
+}
+
+QVector<QVariant> Recordset::row(int row) const
+{
+    if (row < 0 || row >= m_rowCount)
+        return {};
+    const qsizetype width = m_fields.size();
+    return QVector<QVariant>(m_cells.cbegin() + row * width, m_cells.cbegin() + (row + 1) * width);
+}
+
+QVector<QVector<QVariant>> Recordset::rows() const
+{
+    QVector<QVector<QVariant>> result;
+    result.reserve(m_rowCount);
+    for (int r = 0; r < m_rowCount; ++r)
+        result.append(row(r));
+    return result;
 }
 
 int Recordset::fieldIndex(const QString &name) const
@@ -39,7 +82,7 @@ QVariant Recordset::field(int index) const
         throw Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     if (index < 0 || index >= m_fields.size())
         throw Error(QStringLiteral("Item cannot be found in the collection corresponding to the requested ordinal: %1").arg(index));
-    return m_rows.at(m_position).value(index);
+    return m_cells.at(qsizetype(m_position) * m_fields.size() + index);
 }
 
 } // namespace db

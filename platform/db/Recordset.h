@@ -13,14 +13,17 @@ class Recordset
 {
 public:
     Recordset() = default;
-    Recordset(QStringList fieldNames, QVector<QVector<QVariant>> rows);
+    Recordset(QStringList fieldNames, const QVector<QVector<QVariant>> &rows);
+    // The values row after row, one per field each: how the server hands
+    // them over, without a vector of its own per row.
+    static Recordset fromCells(QStringList fieldNames, QVector<QVariant> cells);
 
     bool isOpen() const { return m_open; }
     void close();
 
-    bool eof() const { return !m_open || m_position >= m_rows.size(); }
-    bool bof() const { return !m_open || m_rows.isEmpty() || m_position < 0; }
-    int recordCount() const { return m_open ? int(m_rows.size()) : 0; }
+    bool eof() const { return !m_open || m_position >= m_rowCount; }
+    bool bof() const { return !m_open || m_rowCount == 0 || m_position < 0; }
+    int recordCount() const { return m_open ? m_rowCount : 0; }
     int position() const { return m_position; }
     void moveFirst() { m_position = 0; }
     void moveNext() { ++m_position; }
@@ -39,11 +42,18 @@ public:
     QString text(const QString &name) const { return field(name).toString(); }
     bool isNull(const QString &name) const { return field(name).isNull(); }
 
-    const QVector<QVector<QVariant>> &rows() const { return m_rows; }
+    // A value by row and field position, wherever the cursor is; null
+    // outside the rows and fields.
+    QVariant value(int row, int column) const;
+    // A copy of the rows, a vector each: for reading a whole result at
+    // once; value() reads in place.
+    QVector<QVector<QVariant>> rows() const;
+    QVector<QVariant> row(int row) const;
 
 private:
     QStringList m_fields;
-    QVector<QVector<QVariant>> m_rows;
+    QVector<QVariant> m_cells; // row after row, m_fields.size() each
+    int m_rowCount = 0;
     int m_position = 0;
     bool m_open = false;
 };

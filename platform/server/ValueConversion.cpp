@@ -4,6 +4,7 @@
 #include "server/StatementParser.h"
 
 #include <QVarLengthArray>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace server {
@@ -71,25 +72,61 @@ bool declaredAsDate(const char *declared)
     return false;
 }
 
-// Text as a QString. ASCII, nearly every value here, is widened in one pass
-// (Qt's decoder costs more for the short texts of a row); anything else is
-// decoded by Qt.
-QString fromUtf8(const char *text, int size)
+bool isAscii(const char *text, int size)
 {
-    if (size == 0)
-        return QString();
-    QString result(size, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(result.data());
-    for (int i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80)
-            return QString::fromUtf8(text, size);
-        out[i] = byte;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, text + i, 8);
+        if (word & 0x8080808080808080ull)
+            return false;
     }
-    return result;
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
-QVariant textValue(const char *text, int size, ColumnKind kind)
+// The texts of one result as QStrings. A string of its own per cell costs an
+// allocation and a release each, more than the engine spends finding the
+// row; so short ASCII texts, nearly every value here, are widened side by
+// side into shared blocks, each text a QString on its slice of a block (its
+// own terminating zero after it, as a QString's data has). Writing to such
+// a string copies it first, as for any shared string; a block is released
+// with the last string on it, so one kept text keeps at most one block.
+class TextStore
+{
+public:
+    QString text(const char *utf8, int size)
+    {
+        if (size == 0)
+            return QString();
+        if (size > longText || !isAscii(utf8, size))
+            return QString::fromUtf8(utf8, size);
+        if (m_used + size + 1 > m_block.size()) {
+            m_block = QString(blockSize, Qt::Uninitialized);
+            m_used = 0;
+        }
+        QString::DataPointer slice(m_block.data_ptr()); // one more holder of the block
+        slice.ptr += m_used;
+        slice.size = size;
+        char16_t *out = slice.ptr;
+        for (int i = 0; i < size; ++i)
+            out[i] = static_cast<unsigned char>(utf8[i]);
+        out[size] = u'\0';
+        m_used += size + 1;
+        return QString(std::move(slice));
+    }
+
+private:
+    static constexpr int blockSize = 8192; // characters
+    static constexpr int longText = 512;
+    QString m_block;
+    qsizetype m_used = 0;
+};
+
+QVariant textValue(const char *text, int size, ColumnKind kind, TextStore &store)
 {
     if (kind != ColumnKind::Plain) {
         if (const auto dateTime = isoDateTime(text, size))
@@ -103,7 +140,7 @@ QVariant textValue(const char *text, int size, ColumnKind kind)
         if (date.isValid())
             return QDateTime(date, QTime(0, 0));
     }
-    return fromUtf8(text, size);
+    return store.text(text, size);
 }
 
 // Whether a text value already read holds these UTF-8 bytes (ASCII only:
@@ -133,21 +170,22 @@ class ColumnReader
 public:
     explicit ColumnReader(ColumnKind kind = ColumnKind::Plain) : m_kind(kind), m_looking(kind == ColumnKind::Plain) {}
 
-    // Reads a value into its cell of the row being read; the cells of
-    // earlier rows stay where they are until the rows are handed over.
-    void read(sqlite3_value *value, QVariant *cell)
+    // Appends a value's cell to cells, which has room for it: earlier
+    // values are remembered by position, as cells grows row by row.
+    void read(sqlite3_value *value, QVector<QVariant> &cells, TextStore &store)
     {
         switch (sqlite3_value_type(value)) {
         case SQLITE_NULL:
+            cells.emplaceBack();
             return;
         case SQLITE_INTEGER:
-            *cell = QVariant::fromValue<qint64>(sqlite3_value_int64(value));
+            cells.emplaceBack(qlonglong(sqlite3_value_int64(value)));
             return;
         case SQLITE_FLOAT:
-            *cell = sqlite3_value_double(value);
+            cells.emplaceBack(sqlite3_value_double(value));
             return;
         case SQLITE_BLOB:
-            *cell = QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+            cells.emplaceBack(QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)));
             return;
         default:
             break;
@@ -155,9 +193,10 @@ public:
         const char *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
         const int size = sqlite3_value_bytes(value);
         if (m_looking) {
-            for (const QVariant *recent : m_recent) {
-                if (recent && sameText(*recent, text, size)) {
-                    *cell = *recent;
+            for (const qsizetype recent : m_recent) {
+                if (recent >= 0 && sameText(cells.at(recent), text, size)) {
+                    const QVariant &known = cells.at(recent); // no reallocation: the room is there
+                    cells.emplaceBack(known);
                     ++m_hits;
                     return;
                 }
@@ -166,15 +205,15 @@ public:
             if (++m_misses == 32)
                 m_looking = m_hits * 3 >= m_misses;
         }
-        *cell = textValue(text, size, m_kind);
-        m_recent[m_next] = cell;
+        m_recent[m_next] = cells.size();
         m_next = 1 - m_next;
+        cells.emplaceBack(textValue(text, size, m_kind, store));
     }
 
 private:
     ColumnKind m_kind;
     bool m_looking;
-    const QVariant *m_recent[2] = {nullptr, nullptr};
+    qsizetype m_recent[2] = {-1, -1};
     int m_next = 0;
     int m_hits = 0;
     int m_misses = 0;
@@ -235,8 +274,9 @@ std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QSt
     QVarLengthArray<ColumnReader, 16> readers;
     for (int i = 0; i < columns; ++i)
         readers.append(ColumnReader(kindOf.value(i, ColumnKind::Undeclared)));
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rowsExpected);
+    QVector<QVariant> cells;
+    cells.reserve(rowsExpected * columns);
+    TextStore texts;
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE)
@@ -246,17 +286,18 @@ std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QSt
             sqlite3_reset(stmt);
             throw error;
         }
+        // Room for the whole row first: a repeated text is copied from a
+        // cell of this same vector.
+        if (cells.capacity() - cells.size() < columns)
+            cells.reserve(qMax(cells.capacity() * 2, cells.size() + columns * 16));
         // One call per cell: the value's type, text and size come from the
         // value itself, not from three calls on the statement.
-        QVector<QVariant> row(columns);
-        QVariant *cells = row.data();
         for (int i = 0; i < columns; ++i)
-            readers[i].read(sqlite3_column_value(stmt, i), cells + i);
-        rows.append(std::move(row));
+            readers[i].read(sqlite3_column_value(stmt, i), cells, texts);
     }
     if (columns == 0)
         return std::nullopt;
-    return db::Recordset(names ? *names : columnNames(stmt), std::move(rows));
+    return db::Recordset::fromCells(names ? *names : columnNames(stmt), std::move(cells));
 }
 
 } // namespace server

@@ -12,6 +12,7 @@ private slots:
     void isoDateTimeAsQtReadsIt_data();
     void isoDateTimeAsQtReadsIt();
     void rowsCarryTheSameValues();
+    void textsOutliveTheirRowsAndChangeAlone();
 };
 
 namespace {
@@ -90,6 +91,50 @@ void TestValueConversion::rowsCarryTheSameValues()
     const db::Recordset birth =
         f.query(QStringLiteral("SELECT Birthdate FROM Patient_Data.tbMaster WHERE HospNum = '00000001'"));
     QCOMPARE(birth.field(0), QVariant(QDateTime(QDate(1985, 3, 14), QTime(0, 0))));
+}
+
+void TestValueConversion::textsOutliveTheirRowsAndChangeAlone()
+{
+    // Many short texts, one long one and one outside ASCII, across more
+    // than one row's worth and more than one block's worth of characters.
+    Fixture f;
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i)
+        expected << (i % 500 == 7 ? QStringLiteral("PE\u00D1A %1").arg(i)
+                     : i == 42         ? QString(600, QLatin1Char('x'))
+                                       : QStringLiteral("NAME%1").arg(i, 5, 10, QLatin1Char('0')));
+    f.query(QStringLiteral("CREATE TEMP TABLE t (n INTEGER, v TEXT)"));
+    for (int i = 0; i < expected.size(); ++i)
+        f.query(QStringLiteral("INSERT INTO t VALUES (?1, ?2)"), {i, expected.at(i)});
+    QStringList kept;
+    {
+        const db::Recordset rs = f.query(QStringLiteral("SELECT v, n FROM t ORDER BY n"));
+        QCOMPARE(rs.recordCount(), expected.size());
+        for (int r = 0; r < rs.recordCount(); ++r)
+            kept << rs.value(r, 0).toString();
+        QCOMPARE(rs.value(5, 1), QVariant(qlonglong(5)));
+        QVERIFY(!rs.value(rs.recordCount(), 0).isValid());
+    }
+    // The record set is gone; its texts are whole, each ends where it should.
+    QCOMPARE(kept, expected);
+    for (const QString &text : std::as_const(kept))
+        QCOMPARE(std::char_traits<char16_t>::length(reinterpret_cast<const char16_t *>(text.utf16())), std::size_t(text.size()));
+    // Changing one text leaves its neighbours as they were.
+    kept[10].append(QStringLiteral("-CHANGED"));
+    kept[11][0] = QLatin1Char('Z');
+    kept[12].clear();
+    kept[13].prepend(QLatin1Char('<'));
+    QCOMPARE(kept.at(9), expected.at(9));
+    QCOMPARE(kept.at(10), expected.at(10) + QStringLiteral("-CHANGED"));
+    QCOMPARE(kept.at(11), QLatin1Char('Z') + expected.at(11).mid(1));
+    QCOMPARE(kept.at(13), QLatin1Char('<') + expected.at(13));
+    QCOMPARE(kept.at(14), expected.at(14));
+    // The last holder of a text may grow it in place without harm.
+    QString alone = kept.takeAt(100);
+    kept.clear();
+    alone.append(QString(20000, QLatin1Char('y')));
+    QCOMPARE(alone.left(9), expected.at(100));
+    QCOMPARE(alone.size(), expected.at(100).size() + 20000);
 }
 
 VELMORA_TEST_MAIN(TestValueConversion)

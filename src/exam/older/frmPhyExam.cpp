@@ -202,7 +202,7 @@ std::optional<QVector<QVariant>> frmPhyExam::storedRow(const QString &idNum) con
     const bool found = rows.recordCount() > 0;
     std::optional<QVector<QVariant>> row;
     if (found)
-        row = rows.rows().first();
+        row = rows.row(0);
     rows.close();
     return row;
 }
