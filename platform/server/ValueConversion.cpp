@@ -207,7 +207,12 @@ public:
         }
         m_recent[m_next] = cells.size();
         m_next = 1 - m_next;
-        cells.emplaceBack(textValue(text, size, m_kind, store));
+        if (m_kind != ColumnKind::Plain) {
+            cells.emplaceBack(textValue(text, size, m_kind, store));
+            return;
+        }
+        // The text moved into a cell made for it: no count taken and dropped again.
+        cells.emplaceBack(QString()).setValue(store.text(text, size));
     }
 
 private:
