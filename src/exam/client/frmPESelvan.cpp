@@ -7,6 +7,7 @@
 #include "exam/ResultRow.h"
 #include "exam/ToothChart.h"
 #include "exam/VisionBand.h"
+#include "exam/VitalSigns.h"
 #include "exam/client/frmExamSelvan.h"
 #include "exam/client/frmMedHistSelvan.h"
 #include "globals/Globals.h"
@@ -96,11 +97,7 @@ frmPESelvan::frmPESelvan()
 {
     auto *vitals = panel(this);
     exam::FieldGrid v(vitals);
-    txtHt = v.box(0, 0, "txtHt", QStringLiteral("Height :"), 8);
-    txtWt = v.box(0, 1, "txtWt", QStringLiteral("Weight :"), 5);
-    txtBP = v.box(0, 2, "txtBP", QStringLiteral("Blood Pressure :"), 6);
-    txtPulse = v.box(0, 3, "txtPulse", QStringLiteral("Pulse :"), 6);
-    txtResp = v.box(0, 4, "txtResp", QStringLiteral("Respiration :"), 6);
+    exam::buildVitalSigns(v, 0, this);
     txtBuilt = v.box(0, 5, "txtBuilt", QStringLiteral("Body Built :"), 6);
     body()->addWidget(vitals);
 

@@ -6,6 +6,7 @@
 #include "lookup/DoctorLookup.h"
 #include "exam/ToothChart.h"
 #include "exam/VisionBand.h"
+#include "exam/VitalSigns.h"
 #include "globals/Globals.h"
 #include "runtime/Runtime.h"
 
@@ -72,11 +73,7 @@ frmPETorvelDoctors::frmPETorvelDoctors()
     exam::FieldGrid h(history);
     txtMarks = h.box(0, 0, "txtMarks", QStringLiteral("Identifying Marks "), 30);
     txtDiseases = h.box(0, 1, "txtDiseases", QStringLiteral("Previous Diseases and Operations"), 0, 3);
-    txtHt = h.box(1, 0, "txtHt", QStringLiteral("Height :"), 8);
-    txtWt = h.box(1, 1, "txtWt", QStringLiteral("Weight :"), 5);
-    txtBP = h.box(1, 2, "txtBP", QStringLiteral("Blood Pressure :"), 6);
-    txtPulse = h.box(1, 3, "txtPulse", QStringLiteral("Pulse :"), 6);
-    txtResp = h.box(1, 4, "txtResp", QStringLiteral("Respiration :"), 6);
+    exam::buildVitalSigns(h, 1, this);
     body()->addWidget(history);
 
     auto *senses = panel(this);

@@ -12,6 +12,7 @@
 #include "exam/FieldGrid.h"
 #include "exam/ToothChart.h"
 #include "exam/VisionBand.h"
+#include "exam/VitalSigns.h"
 #include "exam/older/frmExamination.h"
 #include "exam/older/frmMedHist.h"
 #include "globals/Globals.h"
@@ -98,11 +99,7 @@ frmPhyExam::frmPhyExam()
 
     auto *vitals = panel(this);
     exam::FieldGrid v(vitals);
-    txtHt = v.box(0, 0, "txtHt", QStringLiteral("Height :"), 8);
-    txtWt = v.box(0, 1, "txtWt", QStringLiteral("Weight :"), 5);
-    txtBP = v.box(0, 2, "txtBP", QStringLiteral("Blood Pressure :"), 6);
-    txtPulse = v.box(0, 3, "txtPulse", QStringLiteral("Pulse :"), 6);
-    txtResp = v.box(0, 4, "txtResp", QStringLiteral("Respiration :"), 6);
+    exam::buildVitalSigns(v, 0, this);
     body()->addWidget(vitals);
 
     auto *vision = panel(this);
