@@ -25,16 +25,26 @@ function(velmora_library name folder)
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${deps})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  # The Qt headers nearly every file includes, compiled once per library.
+  # The Qt headers nearly every file includes, compiled once for the whole
+  # build: a precompiled header weighs some 170 MB, too much to repeat for
+  # every library.
   if(folder MATCHES "^(platform/(runtime|db|server)|tools/)")
-    target_precompile_headers(${name} PRIVATE ${VELMORA_CORE_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM velmora_pch_core)
   else()
-    target_precompile_headers(${name} PRIVATE ${VELMORA_CORE_HEADERS} ${VELMORA_WIDGET_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM velmora_pch_widgets)
   endif()
 endfunction()
 
 set(VELMORA_CORE_HEADERS <QString> <QStringList> <QVariant> <QDateTime> <QHash> <QList> <memory> <functional>)
 set(VELMORA_WIDGET_HEADERS <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QLayout>)
+
+# The two precompiled headers the libraries share; each provider is compiled
+# with the libraries' own options, so the header stays valid for them.
+function(velmora_pch_provider name)
+  add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
 
 # The embedded server's schema, seed and procedure files, compiled in as
 # resources under :/server/<Db>/...
