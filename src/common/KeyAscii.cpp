@@ -1,5 +1,6 @@
 #include "common/KeyAscii.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace KeyAscii {
@@ -58,6 +59,28 @@ int fromEvent(const QKeyEvent &event)
     if (text.size() != 1)
         return -1;
     return fromChar(text.at(0));
+}
+
+namespace {
+
+int qtKeyOf(int code)
+{
+    switch (code) {
+    case Backspace: return Qt::Key_Backspace;
+    case Tab: return Qt::Key_Tab;
+    case Enter: return Qt::Key_Return;
+    case Escape: return Qt::Key_Escape;
+    default: return toChar(code).toUpper().unicode();
+    }
+}
+
+} // namespace
+
+void sendAs(QObject *target, const QKeyEvent &press, int code)
+{
+    QKeyEvent changed(QEvent::KeyPress, qtKeyOf(code), press.modifiers() & ~Qt::ShiftModifier,
+                      QString(toChar(code)), press.isAutoRepeat(), press.count());
+    QCoreApplication::sendEvent(target, &changed);
 }
 
 } // namespace KeyAscii

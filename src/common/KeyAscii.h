@@ -3,6 +3,7 @@
 #include <QChar>
 
 class QKeyEvent;
+class QObject;
 
 // Key codes as the key-press handlers see them: the 8-bit code of the typed
 // character in the workstation's code page (Windows-1252: Ñ is 209, ñ 241),
@@ -21,5 +22,8 @@ QChar toChar(int code);
 // The code a key press carries, or -1 for a key that types nothing (arrows,
 // Delete, function keys, a lone Shift).
 int fromEvent(const QKeyEvent &event);
+// Sends a press again to target as the key of another code (not 0), so that a
+// handler's change of the code reaches the control.
+void sendAs(QObject *target, const QKeyEvent &press, int code);
 
 } // namespace KeyAscii

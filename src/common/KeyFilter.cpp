@@ -3,29 +3,8 @@
 #include "common/KeyAscii.h"
 #include "common/ModFunc.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
-
-namespace {
-
-int qtKeyOf(int keyAscii)
-{
-    switch (keyAscii) {
-    case KeyAscii::Backspace: return Qt::Key_Backspace;
-    case KeyAscii::Tab: return Qt::Key_Tab;
-    case KeyAscii::Enter: return Qt::Key_Return;
-    case KeyAscii::Escape: return Qt::Key_Escape;
-    default: return KeyAscii::toChar(keyAscii).toUpper().unicode();
-    }
-}
-
-QString textOf(int keyAscii)
-{
-    return QString(KeyAscii::toChar(keyAscii));
-}
-
-} // namespace
 
 KeyFilter::KeyFilter(QWidget *control, Handler handler) : QObject(control), m_handler(std::move(handler)) {}
 
@@ -64,10 +43,8 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (keyAscii == typed)
         return false;
     if (keyAscii != 0) {
-        QKeyEvent changed(QEvent::KeyPress, qtKeyOf(keyAscii), press->modifiers() & ~Qt::ShiftModifier,
-                          textOf(keyAscii), press->isAutoRepeat(), press->count());
         m_sending = true;
-        QCoreApplication::sendEvent(watched, &changed);
+        KeyAscii::sendAs(watched, *press, keyAscii);
         m_sending = false;
     }
     return true;

@@ -5,26 +5,10 @@
 #include <QAbstractSpinBox>
 #include <QChildEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace registration {
-
-namespace {
-
-int qtKeyOf(int keyAscii)
-{
-    switch (keyAscii) {
-    case KeyAscii::Backspace: return Qt::Key_Backspace;
-    case KeyAscii::Tab: return Qt::Key_Tab;
-    case KeyAscii::Enter: return Qt::Key_Return;
-    case KeyAscii::Escape: return Qt::Key_Escape;
-    default: return KeyAscii::toChar(keyAscii).toUpper().unicode();
-    }
-}
-
-} // namespace
 
 FormKeyPreview::FormKeyPreview(QWidget *form, Handler handler)
     : QObject(form), m_form(form), m_handler(std::move(handler))
@@ -63,10 +47,8 @@ bool FormKeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (keyAscii == typed)
         return false;
     if (keyAscii != 0) {
-        QKeyEvent changed(QEvent::KeyPress, qtKeyOf(keyAscii), press->modifiers() & ~Qt::ShiftModifier,
-                          QString(KeyAscii::toChar(keyAscii)), press->isAutoRepeat(), press->count());
         m_sending = true;
-        QCoreApplication::sendEvent(watched, &changed);
+        KeyAscii::sendAs(watched, *press, keyAscii);
         m_sending = false;
     }
     return true;

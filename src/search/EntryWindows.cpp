@@ -80,20 +80,6 @@ void openGeneralExamination(const HandOverRows::RequestRow &row)
     sheet.showModal();
 }
 
-namespace {
-
-// The request's identity as the Taiwan and Selvan sheets take it: no company.
-void writeRequestIdentity(exam::ExamIdentity &sheet, const HandOverRows::RequestRow &row)
-{
-    writeNames(sheet, row);
-    sheet.txtContNo->setText(row.ContNo);
-    sheet.txtHospNo->setText(row.HospNo);
-    sheet.txtIDNum->setText(row.IDNum);
-    sheet.txtTransNo->setText(row.TransNo);
-}
-
-} // namespace
-
 void openTaiwanExamination(const HandOverRows::RequestRow &row)
 {
     // The first write loads the sheet, which dates a new entry today.
