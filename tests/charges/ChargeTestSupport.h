@@ -1,13 +1,12 @@
 #pragma once
 
-// Shared by the charge windows' tests: the program-wide components a
-// window needs beside the fixture's connection, and the viewer watcher.
+// Shared by the charge windows' tests: the viewer watcher, the window
+// opener and the statement filter.
 
-#include "codesearch/clsCodeSearch.h"
-#include "controls/ScriptHost.h"
 #include "globals/Globals.h"
 #include "reportengine/Viewer.h"
 #include "reports/frmReportView.h"
+#include "support/Desk.h"
 #include "support/Fixture.h"
 #include "support/Windows.h"
 
@@ -19,16 +18,6 @@
 #include <memory>
 
 namespace chargetest {
-
-// The code search and the script host on the fixture's connection, as start-up makes them.
-inline void startComponents(testsupport::Fixture &fx)
-{
-    delete Globals::CodeSearch;
-    Globals::CodeSearch = new codesearch::clsCodeSearch;
-    Globals::CodeSearch->setConnection(&fx.recorder());
-    if (!Globals::ScriptHost)
-        Globals::ScriptHost = new platform::ScriptHost;
-}
 
 // What a viewer showed before the test closed it.
 struct Slip

@@ -1,10 +1,6 @@
 #include "charges/frmOutConsultation.h"
-#include "codesearch/PickList.h"
-#include "codesearch/clsCodeSearch.h"
 #include "controls/Form.h"
-#include "controls/ScriptHost.h"
-#include "globals/Globals.h"
-#include "support/Fixture.h"
+#include "support/Desk.h"
 #include "support/Windows.h"
 
 #include <QLineEdit>
@@ -12,7 +8,7 @@
 #include <QRadioButton>
 
 using platform::Forms;
-using testsupport::Fixture;
+using testsupport::Desk;
 
 namespace {
 
@@ -33,35 +29,6 @@ frmOutConsultation &handOver()
     f.txtCompCode->setText(QStringLiteral("M9"));
     f.txtCompany->setText(QStringLiteral("MARIS LINES"));
     return f;
-}
-
-struct Desk
-{
-    Desk()
-    {
-        Globals::ScriptHost = new platform::ScriptHost;
-        search.setConnection(&fx.recorder());
-        Globals::CodeSearch = &search;
-    }
-    ~Desk()
-    {
-        Forms::unload<frmOutConsultation>();
-        testsupport::settle();
-        Globals::CodeSearch = nullptr;
-        delete Globals::ScriptHost;
-        Globals::ScriptHost = nullptr;
-    }
-    Fixture fx;
-    codesearch::clsCodeSearch search;
-};
-
-void pickDoctor(frmOutConsultation &f, const QString &code)
-{
-    testsupport::inModal<codesearch::PickList>([code](codesearch::PickList &list) {
-        QTest::keyClicks(list.txtSearch, code);
-        QTest::keyClick(list.txtSearch, Qt::Key_Return);
-    });
-    f.cmdPhysician->click();
 }
 
 } // namespace
@@ -91,7 +58,7 @@ void TestConsultation::saveSendsThirteenTrimmedValuesAndCloses()
     f.txtTreatment->setText(QStringLiteral("rest"));
     f.txtWorkup->setText(QStringLiteral("CXR"));
     f.txtDisposition->setText(QStringLiteral("home"));
-    pickDoctor(f, QStringLiteral("1002"));
+    testsupport::pickCode(QStringLiteral("1002"), f.cmdPhysician);
     QCOMPARE(f.txtCode->text(), QStringLiteral("1002"));
     QCOMPARE(f.txtPhysician->text(), QStringLiteral("DELA CRUZ, JOSE MANALO"));
     d.fx.clearStatements();

@@ -109,7 +109,7 @@ private slots:
 void TestPERegister::opensWithProposedNumberExaminerAndLinkedPackage()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(nunez);
     fx.clearStatements();
     QString control, doctor, examiner, package, name, firstLine, lastLine, total, age;
@@ -161,7 +161,7 @@ void TestPERegister::walkInUnlocksTheAccountOnlyWhenExact()
     QFETCH(QString, admission);
     QFETCH(bool, unlocked);
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     Patient walkIn = dangelo;
     walkIn.adm = admission;
     auto &f = handOver<frmPERegister>(walkIn);
@@ -180,7 +180,7 @@ void TestPERegister::walkInUnlocksTheAccountOnlyWhenExact()
 void TestPERegister::examinerFromThePickListEnablesSave()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     Patient walkIn = dangelo;
     walkIn.adm = QStringLiteral("WALKIN");
     auto &f = handOver<frmPERegister>(walkIn);
@@ -212,7 +212,7 @@ void TestPERegister::walkInLooksUpItsAccount()
     QFETCH(QString, message);
     QFETCH(QString, account);
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     Patient walkIn = dangelo;
     walkIn.adm = QStringLiteral("WALKIN");
     auto &f = handOver<frmPERegister>(walkIn);
@@ -231,7 +231,7 @@ void TestPERegister::walkInLooksUpItsAccount()
 void TestPERegister::savesPackageLinesAndRequestThenPrintsTheSlip()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(nunez);
     std::shared_ptr<chargetest::Slip> slip;
     inWindow<frmPERegister>(f, [&](frmPERegister &w) {
@@ -267,7 +267,7 @@ void TestPERegister::savesPackageLinesAndRequestThenPrintsTheSlip()
 void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(dangelo);
     QStringList seen;
     bool entryOverDescription = true;
@@ -316,7 +316,7 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
 void TestPERegister::aRefusedLineSavesNothing()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     fx.query("CREATE TRIGGER QUINSET.trRefuseUrinalysis BEFORE INSERT ON tbQuinsetCharges WHEN NEW.ItemID = 'L002' "
              "BEGIN SELECT RAISE(ABORT, 'urinalysis refused'); END");
     auto &f = handOver<frmPERegister>(nunez);
@@ -336,7 +336,7 @@ void TestPERegister::aRefusedLineSavesNothing()
 void TestPERegister::blankPackageOrControlNumber()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(dangelo);
     QStringList draws;
     inWindow<frmPERegister>(f, [&](frmPERegister &w) {
@@ -375,7 +375,7 @@ void TestPERegister::duplicateControlNumber()
     QFETCH(QString, message);
     QFETCH(QString, left);
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     Patient patient = nunez;
     patient.hosp = hospNum;
     auto &f = handOver<frmPERegisterEditing>(patient);
@@ -399,7 +399,7 @@ void TestPERegister::duplicateControlNumber()
 void TestPERegister::cancelLeavesWithoutTheCheck()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(nunez);
     inWindow<frmPERegister>(f, [&](frmPERegister &w) {
         w.txtControlNo->setFocus();
@@ -457,7 +457,7 @@ void TestPERegister::otherRequestChecksThenHandsThePatientOver()
     QFETCH(QString, blank);
     QFETCH(QString, message);
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(nunez);
     QStringList handed;
     QString focused;
@@ -496,7 +496,7 @@ void TestPERegister::otherRequestChecksThenHandsThePatientOver()
 void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     auto &f = handOver<frmPERegisterEditing>(delaCruz);
     QString control, examiner;
     int caseType = -1;
@@ -540,7 +540,7 @@ void TestPERegister::editingTakesTheStoredCaseType()
     QFETCH(QString, stored);
     QFETCH(int, chosen);
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     fx.query("UPDATE QUINSET.tbQuinsetRequest SET CaseType = ? WHERE IDNum = '0000000001B'", {stored});
     auto &f = handOver<frmPERegisterEditing>(delaCruz);
     int caseType = -1;

@@ -1,7 +1,6 @@
 #include "ChargeTestSupport.h"
 
 #include "charges/frmPostCharge.h"
-#include "codesearch/PickList.h"
 #include "controls/FlexGrid.h"
 #include "controls/MsgBox.h"
 
@@ -82,7 +81,7 @@ private slots:
 void TestPostCharge::opensWithCentresAndEmptyLines()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     QStringList centres;
     int lines = 0;
     bool saveEnabled = true, centreBoxShown = false;
@@ -105,7 +104,7 @@ void TestPostCharge::opensWithCentresAndEmptyLines()
 void TestPostCharge::searchTakesThePatientAndRequestingDoctor()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     QStringList shown;
     inWindow([&](frmPostCharge &w) {
         fx.clearStatements();
@@ -156,7 +155,7 @@ void TestPostCharge::gridFlow()
     QFETCH(QStringList, lines);
     QFETCH(QString, total);
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     QStringList shown;
     QString shownTotal;
     inWindow([&](frmPostCharge &w) {
@@ -182,7 +181,7 @@ void TestPostCharge::gridFlow()
 void TestPostCharge::duplicateItemOfTheSameCentreIsRefused()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     // The same code under another centre.
     fx.query("INSERT INTO BUILD_FILE.tbRevenueItem (RevenueID, ItemID, Description, RateE, RateF) "
              "VALUES ('LB', 'C001', 'LAB C001', 90, 100)");
@@ -205,15 +204,11 @@ void TestPostCharge::duplicateItemOfTheSameCentreIsRefused()
 void TestPostCharge::doctorFromThePickListEnablesSave()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     QStringList shown;
     inWindow([&](frmPostCharge &w) {
         shown << (w.cmdSave->isEnabled() ? "save" : "no save");
-        testsupport::inModal<codesearch::PickList>([](codesearch::PickList &list) {
-            QTest::keyClicks(list.txtSearch, QStringLiteral("SANTOS"));
-            QTest::keyClick(list.txtSearch, Qt::Key_Return);
-        });
-        w.cmdExaminer->click();
+        testsupport::pickCode(QStringLiteral("SANTOS"), w.cmdExaminer);
         shown << w.txtDoctorCode->text() << w.txtDoctorName->text() << (w.cmdSave->isEnabled() ? "save" : "no save");
     });
     QCOMPARE(shown, (QStringList{"no save", "1001", "SANTOS, MARIA ELENA REYES", "save"}));
@@ -222,7 +217,7 @@ void TestPostCharge::doctorFromThePickListEnablesSave()
 void TestPostCharge::linesAreFilledFromTheTop()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     int row = 0;
     bool centreBoxThere = false;
     inWindow([&](frmPostCharge &w) {
@@ -238,7 +233,7 @@ void TestPostCharge::linesAreFilledFromTheTop()
 void TestPostCharge::enterOnTheLastLineAddsOne()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     int rows = 0, row = 0, column = 0;
     bool addedLineShown = false;
     inWindow([&](frmPostCharge &w) {
@@ -264,7 +259,7 @@ void TestPostCharge::enterOnTheLastLineAddsOne()
 void TestPostCharge::savesTheLinesAndPrintsTheItemSlip()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     std::shared_ptr<chargetest::Slip> slip;
     inWindow([&](frmPostCharge &w) {
         findPatient(w, "NU");
@@ -293,7 +288,7 @@ void TestPostCharge::savesTheLinesAndPrintsTheItemSlip()
 void TestPostCharge::saveStopsAtTheFirstIncompleteLine()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     inWindow([&](frmPostCharge &w) {
         findPatient(w, "NU");
         enterLine(w, "XR", "X001", "");
@@ -311,7 +306,7 @@ void TestPostCharge::saveStopsAtTheFirstIncompleteLine()
 void TestPostCharge::noSaysNoAndDrawsNothing()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     bool open = false;
     inWindow([&](frmPostCharge &w) {
         findPatient(w, "NU");
@@ -328,7 +323,7 @@ void TestPostCharge::noSaysNoAndDrawsNothing()
 void TestPostCharge::aRefusedLineSavesNothingAndPrintsNoSlip()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     fx.query("CREATE TRIGGER QUINSET.trRefuseUrinalysis BEFORE INSERT ON tbQuinsetCharges WHEN NEW.ItemID = 'L002' "
              "BEGIN SELECT RAISE(ABORT, 'urinalysis refused'); END");
     bool open = false;
@@ -351,7 +346,7 @@ void TestPostCharge::aRefusedLineSavesNothingAndPrintsNoSlip()
 void TestPostCharge::packageOfAnOpenRequest()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     auto &w = Forms::load<frmPostCharge>();
     fx.clearStatements();
     const QStringList packages{w.GetPackageID("0000000001B"), w.GetPackageID("0000000003B"), w.GetPackageID("NONE")};

@@ -60,7 +60,7 @@ private slots:
 void TestRequestCancellation::searchesPerPackageAndPerExam()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     QStringList seen;
     inWindow([&](frmRequestCancellation &w) {
         seen << header(w.grdDetails, 3) << header(w.grdDetails, 4);
@@ -81,7 +81,7 @@ void TestRequestCancellation::searchesPerPackageAndPerExam()
 void TestRequestCancellation::cancelsAPackagePostingAndSearchesAgain()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     QString status;
     inWindow([&](frmRequestCancellation &w) {
         search(w, QStringLiteral("0000000002B"));
@@ -102,7 +102,7 @@ void TestRequestCancellation::cancelsAPackagePostingAndSearchesAgain()
 void TestRequestCancellation::cancelsOneExamination()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     QString sent;
     inWindow([&](frmRequestCancellation &w) {
         w.optPerExam->setChecked(true);
@@ -133,7 +133,7 @@ void TestRequestCancellation::refusesACancelledOrResultedPosting()
 {
     QFETCH(QString, idNum);
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     inWindow([&](frmRequestCancellation &w) {
         search(w, idNum);
         fx.clearStatements();
@@ -147,7 +147,7 @@ void TestRequestCancellation::refusesACancelledOrResultedPosting()
 void TestRequestCancellation::anEmptiedListCancelsNothing()
 {
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     int rows = 0;
     inWindow([&](frmRequestCancellation &w) {
         search(w, QStringLiteral("DELA CRUZ"));
@@ -174,7 +174,7 @@ void TestRequestCancellation::reprintsWithTheModesSlipType()
     QFETCH(bool, perPackage);
     QFETCH(QString, title);
     Fixture fx;
-    chargetest::startComponents(fx);
+    testsupport::startComponents(fx);
     std::shared_ptr<chargetest::Slip> slip;
     inWindow([&](frmRequestCancellation &w) {
         (perPackage ? w.optPerPack : w.optPerExam)->setChecked(true);

@@ -11,6 +11,7 @@
 #include "reportengine/Report.h"
 #include "reportengine/Viewer.h"
 #include "reports/frmReportView.h"
+#include "support/Desk.h"
 
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -246,19 +247,11 @@ void TestClientSheet::doctorLookUpsFillCodeAndName()
     Globals::CodeSearch = &search;
     auto &dialog = Forms::load<frmExamBrask>();
 
-    const auto pick = [](const QString &code) {
-        testsupport::inModal<codesearch::PickList>([code](codesearch::PickList &list) {
-            QTest::keyClicks(list.txtSearch, code);
-            QTest::keyClick(list.txtSearch, Qt::Key_Return);
-        });
-    };
-    pick(QStringLiteral("1002"));
-    dialog.cmdExaminer->click();
+    testsupport::pickCode(QStringLiteral("1002"), dialog.cmdExaminer);
     QCOMPARE(dialog.txtECode->text(), QStringLiteral("1002"));
     QCOMPARE(dialog.txtExaminer->text(), QStringLiteral("DELA CRUZ, JOSE MANALO"));
 
-    pick(QStringLiteral("7001"));
-    dialog.cmdDeptHead->click();
+    testsupport::pickCode(QStringLiteral("7001"), dialog.cmdDeptHead);
     QCOMPARE(dialog.txtHCode->text(), QStringLiteral("7001"));
     QCOMPARE(dialog.txtDeptHead->text(), QStringLiteral("UY, ANA "));
 

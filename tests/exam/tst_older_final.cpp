@@ -1,7 +1,7 @@
+#include "tst_exam_support.h"
 #include "tst_older_support.h"
 
 #include "codesearch/PickList.h"
-#include "codesearch/clsCodeSearch.h"
 #include "exam/older/frmExamination.h"
 #include "support/Fixture.h"
 #include "support/Windows.h"
@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using examtest::CodeSearch;
 using platform::Forms;
 using testsupport::Fixture;
 using testsupport::inModal;
@@ -29,40 +30,6 @@ void openFinal(std::function<void(frmExamination &)> action)
     f.showModal();
     testsupport::settle();
 }
-
-// What the dialog shows, in the order of the final results.
-QStringList shown(frmExamination &d)
-{
-    const int chosen = d.optRecommend->checkedIndex();
-    return {d.txtNXray->text(),  d.txtNECG->text(),  d.txtNCBC->text(),   d.txtNUrin->text(),  d.txtNFeca->text(),
-            d.txtNOther->text(), d.txtFXray->text(), d.txtFECG->text(),   d.txtFCBC->text(),   d.txtFUrin->text(),
-            d.txtFFeca->text(),  d.txtFOther->text(), d.txtRemarks->toPlainText(),
-            chosen < 0 ? QStringLiteral("-") : QStringList{"F", "U", "P"}.at(chosen), d.txtRecoMemo->toPlainText(),
-            d.txtECode->text(),  d.txtHCode->text(), d.txtExaminer->text(), d.txtDeptHead->text()};
-}
-
-QStringList held()
-{
-    return {Globals::FinalNXray,      Globals::FinalNECG,      Globals::FinalNCBC,       Globals::FinalNUrine,
-            Globals::FinalNFecalysis, Globals::FinalNOther,    Globals::FinalFXray,      Globals::FinalFECG,
-            Globals::FinalFCBC,       Globals::FinalFUrine,    Globals::FinalFFecalysis, Globals::FinalFOther,
-            Globals::FinalRemarks,    Globals::FinalRecommend, Globals::FinalRecoMemo,   Globals::FinalExaminerCode,
-            Globals::FinalDeptHeadCode, Globals::FinalExaminerName, Globals::FinalDeptHeadName};
-}
-
-// The code search as start-up makes it, on the fixture's connection.
-struct CodeSearch
-{
-    explicit CodeSearch(Fixture &fx)
-    {
-        component.setSearchMode(true);
-        component.Initialize_Classes();
-        component.setConnection(&fx.recorder());
-        Globals::CodeSearch = &component;
-    }
-    ~CodeSearch() { Globals::CodeSearch = nullptr; }
-    codesearch::clsCodeSearch component;
-};
 
 } // namespace
 
@@ -92,15 +59,15 @@ void TestOlderFinal::everyOpeningShowsTheFinalResults()
     Fixture fx;
     Globals::SearchModeKey = mode;
     older::setFinalResults();
-    const QStringList before = held();
+    const QStringList before = older::finalResults();
     QStringList onOpening;
     openFinal([&](frmExamination &d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Final Result Entry"));
-        onOpening = shown(d);
+        onOpening = older::finalShown(d);
         d.cmdOK->click();
     });
     QCOMPARE(onOpening, before);
-    QCOMPARE(held(), before);
+    QCOMPARE(older::finalResults(), before);
     QVERIFY(!Forms::exists<frmExamination>());
     Forms::unload<frmPhyExam>();
 }
@@ -112,7 +79,7 @@ void TestOlderFinal::okStoresTrimmedAndASecondOpeningShowsIt()
     Globals::FinalRecommend = QStringLiteral("X");
     QStringList first;
     openFinal([&](frmExamination &d) {
-        first = shown(d);
+        first = older::finalShown(d);
         QTest::keyClicks(d.txtNXray, QStringLiteral("  CLEAR LUNGS  "));
         QTest::keyClicks(d.txtFOther, QStringLiteral("HBSAG REACTIVE"));
         QTest::keyClicks(d.txtNCBC, QString(50, QLatin1Char('9')));
@@ -133,14 +100,14 @@ void TestOlderFinal::okStoresTrimmedAndASecondOpeningShowsIt()
     QCOMPARE(Globals::FinalExaminerCode, QStringLiteral("1002"));
     QCOMPARE(Globals::FinalExaminerName, QStringLiteral("DELA CRUZ, JOSE MANALO"));
 
-    const QStringList stored = held();
+    const QStringList stored = older::finalResults();
     QStringList second;
     openFinal([&](frmExamination &d) {
-        second = shown(d);
+        second = older::finalShown(d);
         d.cmdOK->click();
     });
     QCOMPARE(second, stored);
-    QCOMPARE(held(), stored);
+    QCOMPARE(older::finalResults(), stored);
     Forms::unload<frmPhyExam>();
 }
 
@@ -148,19 +115,19 @@ void TestOlderFinal::cancelAndCloseBoxStoreNothing()
 {
     Fixture fx;
     older::setFinalResults();
-    const QStringList before = held();
+    const QStringList before = older::finalResults();
     openFinal([](frmExamination &d) {
         d.txtNXray->setText(QStringLiteral("CHANGED"));
         d.optRecommend->setChecked(0);
         d.cmdCancel->click();
     });
-    QCOMPARE(held(), before);
+    QCOMPARE(older::finalResults(), before);
     QVERIFY(!Forms::exists<frmExamination>());
     openFinal([](frmExamination &d) {
         d.txtFXray->setText(QStringLiteral("CHANGED"));
         d.close();
     });
-    QCOMPARE(held(), before);
+    QCOMPARE(older::finalResults(), before);
     QVERIFY(!Forms::exists<frmExamination>());
     Forms::unload<frmPhyExam>();
 }

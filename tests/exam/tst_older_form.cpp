@@ -27,15 +27,6 @@ void showForm(std::function<void(frmPhyExam &)> action)
     testsupport::settle();
 }
 
-QStringList finalResults()
-{
-    return {Globals::FinalNXray,      Globals::FinalNECG,     Globals::FinalNCBC,         Globals::FinalNUrine,
-            Globals::FinalNFecalysis, Globals::FinalNOther,   Globals::FinalFXray,        Globals::FinalFECG,
-            Globals::FinalFCBC,       Globals::FinalFUrine,   Globals::FinalFFecalysis,   Globals::FinalFOther,
-            Globals::FinalRemarks,    Globals::FinalRecommend, Globals::FinalRecoMemo,    Globals::FinalExaminerCode,
-            Globals::FinalDeptHeadCode, Globals::FinalExaminerName, Globals::FinalDeptHeadName};
-}
-
 } // namespace
 
 class TestOlderForm : public QObject
@@ -181,11 +172,11 @@ void TestOlderForm::cancelWritesNothingAndForgetsTheFinalResults()
     showForm([](frmPhyExam &form) { form.cmdCancel->click(); });
     QCOMPARE(fx.statements(), QStringList());
     // The doctors' names go too, so the next patient starts without them.
-    QCOMPARE(finalResults(), QStringList(19, QString()));
+    QCOMPARE(older::finalResults(), QStringList(19, QString()));
 
     older::setFinalResults();
     showForm([](frmPhyExam &form) { form.close(); });
-    QCOMPARE(finalResults(), QStringList(19, QString()));
+    QCOMPARE(older::finalResults(), QStringList(19, QString()));
     QVERIFY(!Forms::exists<frmPhyExam>());
 }
 

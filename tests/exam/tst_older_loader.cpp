@@ -32,14 +32,6 @@ exam::older::OlderListing listingOf(const QString &key)
 
 const QString kSaved = QStringLiteral("Data successfully saved.");
 
-void searchBy(QLineEdit *box, const QString &text)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 // Saves the form as it is filled, through its "&Save".
 void saveForm(Fixture &fx)
 {
@@ -47,25 +39,6 @@ void saveForm(Fixture &fx)
     Forms::load<frmPhyExam>().showModal();
     testsupport::settle();
     QCOMPARE(fx.messageTexts().last(), kSaved);
-}
-
-QStringList finalResults()
-{
-    return {Globals::FinalNXray,      Globals::FinalNECG,      Globals::FinalNCBC,       Globals::FinalNUrine,
-            Globals::FinalNFecalysis, Globals::FinalNOther,    Globals::FinalFXray,      Globals::FinalFECG,
-            Globals::FinalFCBC,       Globals::FinalFUrine,    Globals::FinalFFecalysis, Globals::FinalFOther,
-            Globals::FinalRemarks,    Globals::FinalRecommend, Globals::FinalRecoMemo,   Globals::FinalExaminerCode,
-            Globals::FinalDeptHeadCode, Globals::FinalExaminerName, Globals::FinalDeptHeadName};
-}
-
-QStringList dialogShows(frmExamination &d)
-{
-    const int chosen = d.optRecommend->checkedIndex();
-    return {d.txtNXray->text(),  d.txtNECG->text(),  d.txtNCBC->text(),   d.txtNUrin->text(),  d.txtNFeca->text(),
-            d.txtNOther->text(), d.txtFXray->text(), d.txtFECG->text(),   d.txtFCBC->text(),   d.txtFUrin->text(),
-            d.txtFFeca->text(),  d.txtFOther->text(), d.txtRemarks->toPlainText(),
-            QStringList{"F", "U", "P"}.value(chosen), d.txtRecoMemo->toPlainText(),
-            d.txtECode->text(),  d.txtHCode->text(), d.txtExaminer->text(), d.txtDeptHead->text()};
 }
 
 // A result of the general sheet, as its save stores it.
@@ -94,9 +67,9 @@ void TestOlderLoader::savedResultComesBackIntoTheFormAndTheFinalResults()
 {
     Fixture fx;
     const QStringList sent = older::fillEveryField(Forms::load<frmPhyExam>());
-    const QStringList finalsBefore = finalResults();
+    const QStringList finalsBefore = older::finalResults();
     saveForm(fx);
-    QCOMPARE(finalResults(), QStringList(19, QString()));
+    QCOMPARE(older::finalResults(), QStringList(19, QString()));
 
     fx.clearStatements();
     Globals::SearchModeKey = QStringLiteral("SearchResult");
@@ -105,7 +78,7 @@ void TestOlderLoader::savedResultComesBackIntoTheFormAndTheFinalResults()
     QDate date;
     int resultsListed = 0;
     inModal<frmSearchResult>([&](frmSearchResult &inquiry) {
-        searchBy(inquiry.txtHospNo, QStringLiteral("00000001"));
+        testsupport::typeAndEnter(inquiry.txtHospNo, QStringLiteral("00000001"));
         inquiry.grdPatient->setRow(1);
         emit inquiry.grdPatient->Click();
         QCOMPARE(inquiry.grdResults->TextMatrix(1, 1), QStringLiteral("0000000001B"));
@@ -113,11 +86,11 @@ void TestOlderLoader::savedResultComesBackIntoTheFormAndTheFinalResults()
         inquiry.grdResults->setRow(1);
         inModal<frmPhyExam>([&](frmPhyExam &f) {
             reloaded = f.SaveValues();
-            finals = finalResults();
+            finals = older::finalResults();
             company = f.txtCompany->text();
             date = f.dtExamDate->Value().date();
             inModal<frmExamination>([&](frmExamination &d) {
-                dialog = dialogShows(d);
+                dialog = older::finalShown(d);
                 d.cmdCancel->click();
             });
             f.cmdNext->click();
@@ -143,7 +116,7 @@ void TestOlderLoader::savedResultComesBackIntoTheFormAndTheFinalResults()
     QVERIFY(view >= 0);
     QCOMPARE(statements.last(), QStringLiteral("QUINSET..spQns_SearchResult ('4','','','00000001','','')"));
     // The form has closed: its final results are gone with it.
-    QCOMPARE(finalResults(), QStringList(19, QString()));
+    QCOMPARE(older::finalResults(), QStringList(19, QString()));
 }
 
 void TestOlderLoader::kindZeroAnswersInTheLayoutOfTheSavingForm()

@@ -1,16 +1,19 @@
 #pragma once
 
 // Steps the tests of the older examination form set share: a form filled
-// with a distinct value in every field, and the statement its save sends.
+// with a distinct value in every field, the statement its save sends, and
+// the final results as held and as the dialog shows them.
 
 #include "controls/ControlArray.h"
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/ToothChart.h"
+#include "exam/older/frmExamination.h"
 #include "exam/older/frmPhyExam.h"
 #include "globals/Globals.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStringList>
 
@@ -50,6 +53,28 @@ inline void setFinalResults()
     Globals::FinalDeptHeadCode = QStringLiteral("1001");
     Globals::FinalExaminerName = QStringLiteral("DELA CRUZ, JOSE MANALO");
     Globals::FinalDeptHeadName = QStringLiteral("SANTOS, MARIA ELENA REYES");
+}
+
+// The final results as the program holds them, in the dialog's order.
+inline QStringList finalResults()
+{
+    return {Globals::FinalNXray,      Globals::FinalNECG,      Globals::FinalNCBC,       Globals::FinalNUrine,
+            Globals::FinalNFecalysis, Globals::FinalNOther,    Globals::FinalFXray,      Globals::FinalFECG,
+            Globals::FinalFCBC,       Globals::FinalFUrine,    Globals::FinalFFecalysis, Globals::FinalFOther,
+            Globals::FinalRemarks,    Globals::FinalRecommend, Globals::FinalRecoMemo,   Globals::FinalExaminerCode,
+            Globals::FinalDeptHeadCode, Globals::FinalExaminerName, Globals::FinalDeptHeadName};
+}
+
+// What the final result dialog shows, in the order of the final results; "-"
+// where no recommendation is chosen.
+inline QStringList finalShown(frmExamination &d)
+{
+    const int chosen = d.optRecommend->checkedIndex();
+    return {d.txtNXray->text(),  d.txtNECG->text(),  d.txtNCBC->text(),   d.txtNUrin->text(),  d.txtNFeca->text(),
+            d.txtNOther->text(), d.txtFXray->text(), d.txtFECG->text(),   d.txtFCBC->text(),   d.txtFUrin->text(),
+            d.txtFFeca->text(),  d.txtFOther->text(), d.txtRemarks->toPlainText(),
+            chosen < 0 ? QStringLiteral("-") : QStringList{"F", "U", "P"}.at(chosen), d.txtRecoMemo->toPlainText(),
+            d.txtECode->text(),  d.txtHCode->text(), d.txtExaminer->text(), d.txtDeptHead->text()};
 }
 
 // Every value of the form that the save reads, distinct, with blanks around

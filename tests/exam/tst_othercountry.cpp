@@ -1,4 +1,5 @@
 #include "tst_clientsheet_support.h"
+#include "tst_exam_support.h"
 
 #include "controls/MsgBox.h"
 #include "exam/overseas/clsOtherCountry.h"
@@ -22,23 +23,13 @@ namespace {
 // where a careless save would lose them; codes and the date as the sheet writes them.
 void fillRecord(clsOtherCountry &record)
 {
-    const QStringList names = clsOtherCountry::SavedProperties();
-    for (int i = 0; i < names.size(); ++i)
-        record.setValue(names.at(i), QStringLiteral(" v%1 ").arg(i));
+    examtest::fillDistinct(record, clsOtherCountry::SavedProperties());
     record.setValue(QStringLiteral("HospNum"), QStringLiteral("00000001"));
     record.setValue(QStringLiteral("IDNum"), QStringLiteral("OC-0001"));
     record.setValue(QStringLiteral("Remarks"), QStringLiteral("O'NEIL'S"));
     record.setValue(QStringLiteral("Examiner"), QStringLiteral("1001"));
     record.setValue(QStringLiteral("DeptHead"), QStringLiteral("1002"));
     record.setValue(QStringLiteral("ResultDate"), QStringLiteral("03/05/2024"));
-}
-
-QString quotedAll(const QStringList &values)
-{
-    QStringList quoted;
-    for (const QString &v : values)
-        quoted << QLatin1Char('\'') + QString(v).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    return quoted.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -76,7 +67,7 @@ void TestOtherCountry::saveSendsTheValuesInOrderAndReadsThemBack()
     QVERIFY(record.Save_Data());
     // The 133 values, then what the sheet shows beyond them, in one transaction.
     QCOMPARE(f.statements().filter(QStringLiteral("spQns_Save")),
-             (QStringList{QStringLiteral("QuinSet..spQns_SavePEOtherCountry ") + quotedAll(values),
+             (QStringList{QStringLiteral("QuinSet..spQns_SavePEOtherCountry ") + examtest::quotedList(values),
                           QStringLiteral("QUINSET..spQns_SaveOtherCountryExtras 'OC-0001','','','D',' O''HARA '")}));
     QVERIFY(f.messages.isEmpty());
 

@@ -1,4 +1,5 @@
 #include "tst_clientsheet_support.h"
+#include "tst_exam_support.h"
 
 #include "exam/overseas/clsMedHistOther.h"
 #include "exam/overseas/frmMedHistOtherCountry.h"
@@ -14,16 +15,9 @@ namespace {
 // A distinct value for every property, with blanks and one apostrophe.
 void fillRecord(clsMedHistOther &record)
 {
-    const QStringList names = clsMedHistOther::Properties();
-    for (int i = 0; i < names.size(); ++i)
-        record.setValue(names.at(i), QStringLiteral(" v%1 ").arg(i));
+    examtest::fillDistinct(record, clsMedHistOther::Properties());
     record.setValue(QStringLiteral("HospNum"), QStringLiteral("00000001 "));
     record.setValue(QStringLiteral("VirusName"), QStringLiteral("D'ENV"));
-}
-
-QString quoted(const QString &value)
-{
-    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
 // Opens the sheet's medical history, acts inside it, and waits until it is closed.
@@ -60,11 +54,11 @@ void TestOtherCountryHistory::recordSavesFortyValuesAndReadsThemBack()
     QVERIFY(record.Save_Data());
     QStringList values;
     for (const QString &name : clsMedHistOther::Properties())
-        values << quoted(record.value(name));
+        values << record.value(name);
     QCOMPARE(values.size(), 40);
     QCOMPARE(clsMedHistOther::Properties().first(), QStringLiteral("HospNum"));
     QCOMPARE(clsMedHistOther::Properties().last(), QStringLiteral("PrevPregnancy"));
-    QCOMPARE(f.statements().last(), QStringLiteral("QuinSet..spQns_SaveMedHistOtherCountry ") + values.join(QLatin1Char(',')));
+    QCOMPARE(f.statements().last(), QStringLiteral("QuinSet..spQns_SaveMedHistOtherCountry ") + examtest::quotedList(values));
     QCOMPARE(f.statements().last().count(QStringLiteral("''")), 1);
 
     clsMedHistOther loaded;

@@ -1,5 +1,6 @@
+#include "tst_exam_support.h"
+
 #include "codesearch/PickList.h"
-#include "codesearch/clsCodeSearch.h"
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "controls/TabControl.h"
@@ -11,6 +12,7 @@
 #include "runtime/Runtime.h"
 #include "search/frmSearchResult.h"
 #include "search/frmSearcher.h"
+#include "support/Desk.h"
 #include "support/Fixture.h"
 #include "support/Windows.h"
 
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+using examtest::CodeSearch;
 using platform::Forms;
 using testsupport::Fixture;
 using testsupport::inModal;
@@ -29,20 +32,6 @@ namespace {
 
 const QString kSaved = QStringLiteral("Data successfully saved.");
 const QString kViewFirst = QStringLiteral("You must enter or view first result entry option to save complete data.");
-
-// The code search as start-up makes it, on the fixture's connection.
-struct CodeSearch
-{
-    explicit CodeSearch(Fixture &fx)
-    {
-        component.setSearchMode(true);
-        component.Initialize_Classes();
-        component.setConnection(&fx.recorder());
-        Globals::CodeSearch = &component;
-    }
-    ~CodeSearch() { Globals::CodeSearch = nullptr; }
-    codesearch::clsCodeSearch component;
-};
 
 // The sample pending request of DELA CRUZ, JUAN, as the search window hands
 // it over: the cells as they stand, then the date and time of now.
@@ -136,10 +125,7 @@ void fillEveryField(frmPhysicalExamination &s, frmResultEntry &d)
 
 QString saveText(const QStringList &values)
 {
-    QStringList quoted;
-    for (QString v : values)
-        quoted << QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    return QStringLiteral("QUINSET..spQns_SavePhysicalExamination ") + quoted.join(QLatin1Char(','));
+    return QStringLiteral("QUINSET..spQns_SavePhysicalExamination ") + examtest::quotedList(values);
 }
 
 // What every control that a saved result restores shows, by name.
@@ -692,11 +678,7 @@ void TestPhysicalExamination::hiddenCompanyLookUp()
     inModal<codesearch::PickList>([](codesearch::PickList &list) { QTest::mouseClick(list.cmdCancel, Qt::LeftButton); });
     s.cmdCompany->click();
     QCOMPARE(s.txtCode->text(), QStringLiteral("C2"));
-    inModal<codesearch::PickList>([](codesearch::PickList &list) {
-        QTest::keyClicks(list.txtSearch, QStringLiteral("C002"));
-        QTest::keyClick(list.txtSearch, Qt::Key_Return);
-    });
-    s.cmdCompany->click();
+    testsupport::pickCode(QStringLiteral("C002"), s.cmdCompany);
     QCOMPARE(s.txtCode->text(), QStringLiteral("C002"));
     QCOMPARE(s.txtCompany->text(), QStringLiteral("TORVEL ELECTRONICS PHILIPPINES"));
 }
@@ -747,15 +729,6 @@ void TestPhysicalExamination::serverKeepsNoResultWithoutItsKeys()
 
 namespace {
 
-// Types into a search box and presses Enter there, as the clerk does.
-void searchBy(QLineEdit *box, const QString &text)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 // A new entry for the sample request, saved through the real search window.
 void enterSampleResultThroughSearch(const QString &complaint)
 {
@@ -771,7 +744,7 @@ void enterSampleResultThroughSearch(const QString &complaint)
             });
             QTest::mouseClick(s.cmdSave, Qt::LeftButton);
         });
-        searchBy(searcher.txtHospNo, QStringLiteral("00000001"));
+        testsupport::typeAndEnter(searcher.txtHospNo, QStringLiteral("00000001"));
         searcher.close();
     });
     Forms::instance<frmSearcher>().showModal();
@@ -808,7 +781,7 @@ void TestPhysicalExamination::inquiryOpensTheSavedResultAndListsItAgain()
     int resultsListed = 0;
     Globals::SearchModeKey = QStringLiteral("SearchResult");
     inModal<frmSearchResult>([&](frmSearchResult &inquiry) {
-        searchBy(inquiry.txtHospNo, QStringLiteral("00000001"));
+        testsupport::typeAndEnter(inquiry.txtHospNo, QStringLiteral("00000001"));
         inquiry.grdPatient->setRow(1);
         emit inquiry.grdPatient->Click();
         QCOMPARE(inquiry.grdResults->TextMatrix(1, 1), QStringLiteral("0000000001B"));

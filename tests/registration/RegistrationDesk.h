@@ -35,14 +35,22 @@ struct Desk
     Desk &operator=(const Desk &) = delete;
 };
 
-// The registration window loaded in a mode and shown (not modally), active.
-inline frmRegistration &openRegistration(const QString &formType, const QString &hospNum,
-                                         const QString &admissionNumber = QStringLiteral("(TO BE GENERATED)"))
+// The registration window given its mode, as an opener does before loading it.
+inline frmRegistration &prepareRegistration(const QString &formType, const QString &hospNum,
+                                            const QString &admissionNumber = QStringLiteral("(TO BE GENERATED)"))
 {
     auto &f = platform::Forms::instance<frmRegistration>();
     f.setFormType(formType);
     f.setHospNum(hospNum);
     f.setAdmissionNumber(admissionNumber);
+    return f;
+}
+
+// The registration window loaded in a mode and shown (not modally), active.
+inline frmRegistration &openRegistration(const QString &formType, const QString &hospNum,
+                                         const QString &admissionNumber = QStringLiteral("(TO BE GENERATED)"))
+{
+    auto &f = prepareRegistration(formType, hospNum, admissionNumber);
     f.load();
     f.show();
     if (!QTest::qWaitForWindowActive(&f))

@@ -1,11 +1,7 @@
-#include "codesearch/PickList.h"
-#include "codesearch/clsCodeSearch.h"
 #include "controls/Form.h"
 #include "controls/MaskedBox.h"
-#include "controls/ScriptHost.h"
-#include "globals/Globals.h"
 #include "registration/frmDataEntry.h"
-#include "support/Fixture.h"
+#include "support/Desk.h"
 #include "support/Windows.h"
 
 #include <QComboBox>
@@ -14,30 +10,9 @@
 #include <QRadioButton>
 
 using platform::Forms;
-using testsupport::Fixture;
+using testsupport::Desk;
 
 namespace {
-
-struct Desk
-{
-    Desk()
-    {
-        Globals::ScriptHost = new platform::ScriptHost;
-        Globals::ServerDate = QDateTime::currentDateTime();
-        search.setConnection(&fx.recorder());
-        Globals::CodeSearch = &search;
-    }
-    ~Desk()
-    {
-        Forms::unload<frmDataEntry>();
-        testsupport::settle();
-        Globals::CodeSearch = nullptr;
-        delete Globals::ScriptHost;
-        Globals::ScriptHost = nullptr;
-    }
-    Fixture fx;
-    codesearch::clsCodeSearch search;
-};
 
 frmDataEntry &shown()
 {
@@ -46,15 +21,6 @@ frmDataEntry &shown()
     if (!QTest::qWaitForWindowActive(&f))
         qWarning("data entry not active");
     return f;
-}
-
-void pick(const QString &code, QPushButton *button)
-{
-    testsupport::inModal<codesearch::PickList>([code](codesearch::PickList &list) {
-        QTest::keyClicks(list.txtSearch, code);
-        QTest::keyClick(list.txtSearch, Qt::Key_Return);
-    });
-    button->click();
 }
 
 } // namespace
@@ -201,11 +167,11 @@ void TestDataEntry::saveSendsEighteenValuesInOrder()
     f.txtAge->setText(QStringLiteral("34"));
     f.txtStreet->setText(QStringLiteral("12 RIZAL"));
     f.txtBarangay->setText(QStringLiteral("BGY 5"));
-    pick(QStringLiteral("1008"), f.cmdTown);
+    testsupport::pickCode(QStringLiteral("1008"), f.cmdTown);
     QCOMPARE(f.txtTown->text(), QStringLiteral("SAMPALOC, METRO VELMORA"));
-    pick(QStringLiteral("02"), f.cmdNation);
+    testsupport::pickCode(QStringLiteral("02"), f.cmdNation);
     QCOMPARE(f.txtNation->text(), QStringLiteral("CHINESE"));
-    pick(QStringLiteral("C002"), f.cmdCompany);
+    testsupport::pickCode(QStringLiteral("C002"), f.cmdCompany);
     QCOMPARE(f.txtCompany->text(), QStringLiteral("TORVEL ELECTRONICS PHILIPPINES"));
     f.txtTelNo->setText(QStringLiteral("555"));
     f.txtSpouse->setText(QStringLiteral("S"));

@@ -20,10 +20,7 @@ const char *const kFolderVariable = "VELMORA_REGISTRATION_CRASH_FOLDER";
 // One new patient through the registration window, as the clerk saves it.
 bool registerOnePatient(int n)
 {
-    auto &f = platform::Forms::instance<frmRegistration>();
-    f.setFormType(QStringLiteral("NEW"));
-    f.setHospNum(QStringLiteral("NEW"));
-    f.setAdmissionNumber(QStringLiteral("(TO BE GENERATED)"));
+    auto &f = registrationtest::prepareRegistration(QStringLiteral("NEW"), QStringLiteral("NEW"));
     f.load();
     f.txtLastName->setText(QStringLiteral("CRASH"));
     f.txtFirstName->setText(QStringLiteral("TEST %1").arg(n));

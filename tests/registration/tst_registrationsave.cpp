@@ -86,10 +86,7 @@ void TestRegistrationSave::visitOfTodayAnsweredNoOpensNothing()
     Fixture fx;
     Desk desk(fx);
     addVisit(fx, "0000009001B", "00000004", 0);
-    auto &f = platform::Forms::instance<frmRegistration>();
-    f.setFormType("New");
-    f.setHospNum("00000004");
-    f.setAdmissionNumber(kToBeGenerated);
+    auto &f = prepareRegistration("New", "00000004", kToBeGenerated);
     fx.answer(platform::vbNo);
     QVERIFY(!f.SearchPatient());
     QCOMPARE(fx.messageTexts(),
@@ -108,10 +105,7 @@ void TestRegistrationSave::visitOfTodayOpensForEditingOnce()
     Fixture fx;
     Desk desk(fx);
     addVisit(fx, "0000009001B", "00000004", 0);
-    auto &f = platform::Forms::instance<frmRegistration>();
-    f.setFormType("New");
-    f.setHospNum("00000004");
-    f.setAdmissionNumber(kToBeGenerated);
+    auto &f = prepareRegistration("New", "00000004", kToBeGenerated);
     fx.answer(platform::vbYes);
     QVERIFY(f.SearchPatient());
     QVERIFY(f.isLoaded());
@@ -158,10 +152,7 @@ void TestRegistrationSave::editAge()
     Fixture fx;
     Desk desk(fx);
     addVisit(fx, "0000009001B", "00000004", daysAgo, "R");
-    auto &f = platform::Forms::instance<frmRegistration>();
-    f.setFormType("EDIT");
-    f.setHospNum("00000004");
-    f.setAdmissionNumber("0000009001B");
+    auto &f = prepareRegistration("EDIT", "00000004", "0000009001B");
     QCOMPARE(f.SearchPatient(), editable);
     QCOMPARE(fx.messageTexts(), editable ? QStringList()
                                          : QStringList{"You are not allowed to edit previous OPD consultation."});
@@ -176,10 +167,7 @@ void TestRegistrationSave::visitNeverRegistered()
 {
     Fixture fx;
     Desk desk(fx);
-    auto &f = platform::Forms::instance<frmRegistration>();
-    f.setFormType("EDIT");
-    f.setHospNum("00000004");
-    f.setAdmissionNumber("9999999999B");
+    auto &f = prepareRegistration("EDIT", "00000004", "9999999999B");
     QVERIFY(!f.SearchPatient());
     QCOMPARE(fx.messageTexts(), QStringList{"Hosp. # (00000004) was never an out-patient."});
     QCOMPARE(fx.messages.first().title, QStringLiteral("Notification"));

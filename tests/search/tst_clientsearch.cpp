@@ -1,3 +1,5 @@
+#include "tst_search_support.h"
+
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/ExamSheet.h"
@@ -12,29 +14,11 @@
 #include <QLineEdit>
 
 using platform::Forms;
+using searchtest::inWindow;
 using testsupport::Fixture;
+using testsupport::type;
 
 namespace {
-
-template<class Window>
-void inWindow(const QString &mode, const QString &account, const std::function<void(Window &)> &action)
-{
-    Globals::SearchModeKey = mode;
-    Globals::ClientCompanyCode = account;
-    testsupport::inModal<Window>([&](Window &window) {
-        action(window);
-        window.close();
-    });
-    Forms::instance<Window>().showModal();
-    testsupport::settle();
-}
-
-void type(QLineEdit *box, const QString &text)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClicks(box, text);
-}
 
 // Types a last name into the window's box and presses Enter.
 void search(ClientSearchWindow &window, const QString &lastName)

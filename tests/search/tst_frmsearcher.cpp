@@ -1,3 +1,5 @@
+#include "tst_search_support.h"
+
 #include "charges/frmOutConsultation.h"
 #include "charges/frmOutRequest.h"
 #include "controls/DatePicker.h"
@@ -17,25 +19,16 @@
 #include <QApplication>
 #include <QRadioButton>
 
+using searchtest::inWindow;
+using testsupport::enter;
 using testsupport::Fixture;
+using testsupport::focus;
+using testsupport::type;
 
 namespace {
 
 const QString companyList = QStringLiteral(
     "SELECT CompanyID AS Code, Company, Accountnum FROM BUILD_FILE..tbCoCompany WHERE Status = 'A' ORDER BY Company");
-
-// Opens the search window in a mode and acts inside it; the window is closed
-// afterwards whatever the action checked.
-void inSearcher(const QString &mode, const std::function<void(frmSearcher &)> &action)
-{
-    Globals::SearchModeKey = mode;
-    testsupport::inModal<frmSearcher>([&](frmSearcher &window) {
-        action(window);
-        window.close();
-    });
-    platform::Forms::instance<frmSearcher>().showModal();
-    testsupport::settle();
-}
 
 // A window that a single found row opens at once; the test closes it unsaved.
 template<class Window> void expectWindow()
@@ -47,24 +40,6 @@ template<class Window> void expectWindow()
 void expectGeneralSheet()
 {
     expectWindow<frmPhysicalExamination>();
-}
-
-// Puts the focus into a box as a click or Tab would.
-void focus(QLineEdit *box)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-}
-
-void type(QLineEdit *box, const QString &text)
-{
-    focus(box);
-    QTest::keyClicks(box, text);
-}
-
-void enter(QWidget *control)
-{
-    QTest::keyClick(control, Qt::Key_Return);
 }
 
 // What a window shows in a field: a box its text, an option array the
@@ -91,16 +66,6 @@ QStringList row(const platform::FlexGrid &grid, int r)
     for (int c = 1; c < grid.Cols(); ++c)
         cells << grid.TextMatrix(r, c);
     return cells;
-}
-
-QStringList searchStatements(const Fixture &fx)
-{
-    QStringList found;
-    for (const QString &s : fx.statements()) {
-        if (s.contains(QLatin1String("spQns_")))
-            found << s;
-    }
-    return found;
 }
 
 // A connection whose every statement fails, as a lost server's does.
@@ -184,7 +149,7 @@ void TestFrmSearcher::opensWithEmptyLastNameAndDashes()
     QFETCH(bool, controlEnabled);
     QFETCH(bool, newEnabled);
     Fixture fx;
-    inSearcher(mode, [&](frmSearcher &f) {
+    inWindow<frmSearcher>(mode, [&](frmSearcher &f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("Search Engine"));
         QTRY_VERIFY(f.txtLastName->hasFocus());
         QCOMPARE(f.txtLastName->text(), QString());
@@ -226,7 +191,7 @@ void TestFrmSearcher::focusedBoxSetsCodeAndDashes()
     QFETCH(QString, code);
     QFETCH(QStringList, texts);
     Fixture fx;
-    inSearcher(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
         type(f.txtFirstName, QStringLiteral("ana"));
         type(f.txtLastName, QStringLiteral("san"));
         f.txtHospNo->setText(QStringLiteral("123"));
@@ -295,7 +260,7 @@ void TestFrmSearcher::searchStatementPerMode()
     // A single charged visit found asks whether to edit it: no.
     fx.answer(platform::vbOK);
     fx.answer(platform::vbNo);
-    inSearcher(mode, [&](frmSearcher &f) {
+    inWindow<frmSearcher>(mode, [&](frmSearcher &f) {
         if (option == QLatin1String("in"))
             f.optInPatient->click();
         if (option == QLatin1String("receivable"))
@@ -305,13 +270,13 @@ void TestFrmSearcher::searchStatementPerMode()
         fx.clearStatements();
         enter(target);
     });
-    QCOMPARE(searchStatements(fx).value(0), statement);
+    QCOMPARE(fx.statements().filter(QStringLiteral("spQns_")).value(0), statement);
 }
 
 void TestFrmSearcher::patientListColumns()
 {
     Fixture fx;
-    inSearcher(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
         type(f.txtHospNo, QStringLiteral("00000001"));
         fx.answer(platform::vbOK);
         fx.answer(platform::vbNo);
@@ -327,7 +292,7 @@ void TestFrmSearcher::requestListColumns()
 {
     Fixture fx;
     expectGeneralSheet();
-    inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         type(f.txtControlNo, QStringLiteral("00001"));
         enter(f.txtControlNo);
         QCOMPARE(row(*f.grdPatient, 1),
@@ -339,7 +304,7 @@ void TestFrmSearcher::requestListColumns()
 void TestFrmSearcher::outPatientListColumns()
 {
     Fixture fx;
-    inSearcher(QStringLiteral("SearchOutPatient"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchOutPatient"), [&](frmSearcher &f) {
         // A single out-patient found opens the request window at once.
         expectWindow<frmOutRequest>();
         type(f.txtHospNo, QStringLiteral("00000004"));
@@ -365,12 +330,13 @@ void TestFrmSearcher::apostropheReachesTheServerIntact()
 {
     Fixture fx;
     expectGeneralSheet();
-    inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         type(f.txtLastName, QStringLiteral("o'b"));
         enter(f.txtLastName);
         QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("O'BRIEN"));
     });
-    QVERIFY(searchStatements(fx).contains(QStringLiteral("QUINSET..spQns_SearchRequestForResult '0','O''B','','-','-',''")));
+    QVERIFY(fx.statements().filter(QStringLiteral("spQns_"))
+                .contains(QStringLiteral("QUINSET..spQns_SearchRequestForResult '0','O''B','','-','-',''")));
 }
 
 void TestFrmSearcher::singleRowOpensAtOnceTwoRowsDoNot()
@@ -381,7 +347,7 @@ void TestFrmSearcher::singleRowOpensAtOnceTwoRowsDoNot()
     addRequest(fx, QStringLiteral("00000010"), QStringLiteral("0000000011B"), QStringLiteral("00078"),
                QStringLiteral("SANTOS"), QStringLiteral("ROBERTO"));
     Globals::FinalExaminerCode.clear();
-    inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         type(f.txtLastName, QStringLiteral("santos"));
         enter(f.txtLastName);
         QCOMPARE(f.lblNumber->text(), QStringLiteral("2"));
@@ -401,12 +367,13 @@ void TestFrmSearcher::singleRowOpensAtOnceTwoRowsDoNot()
     fx.clearStatements();
     fx.answer(platform::vbOK);
     fx.answer(platform::vbNo);
-    inSearcher(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
         type(f.txtHospNo, QStringLiteral("00000004"));
         enter(f.txtHospNo);
     });
-    QCOMPARE(searchStatements(fx), (QStringList{"QUINSET..spQns_SearchPatient_New '0','-','','00000004','-', 'O', '0'",
-                                                "Quinset..spQns_CheckIFCharge '0000000004B'"}));
+    QCOMPARE(fx.statements().filter(QStringLiteral("spQns_")),
+             (QStringList{"QUINSET..spQns_SearchPatient_New '0','-','','00000004','-', 'O', '0'",
+                          "Quinset..spQns_CheckIFCharge '0000000004B'"}));
     QCOMPARE(fx.messageTexts(), (QStringList{"Package PRE-EMPLOYMENT BASIC (MALE) was already charged to this patient.",
                                              "Do you want to edit information?"}));
 }
@@ -424,7 +391,7 @@ void TestFrmSearcher::taiwanRequestOpensTheTaiwanSheet()
         examined = sheet.dtExamDate->Value().date();
         sheet.cmdCancel->click();
     });
-    inSearcher(QStringLiteral("Taiwan"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("Taiwan"), [&](frmSearcher &f) {
         type(f.txtHospNo, QStringLiteral("00000001"));
         enter(f.txtHospNo);
     });
@@ -447,7 +414,7 @@ void TestFrmSearcher::nothingFoundEmptiesTheList()
 {
     QFETCH(QString, mode);
     Fixture fx;
-    inSearcher(mode, [&](frmSearcher &f) {
+    inWindow<frmSearcher>(mode, [&](frmSearcher &f) {
         enter(f.txtLastName);
         QVERIFY(f.grdPatient->Rows() > 2);
 
@@ -491,7 +458,7 @@ void TestFrmSearcher::companySearchPerMode()
     QFETCH(QString, count);
     Fixture fx;
     Globals::FinalExaminerCode.clear();
-    inSearcher(mode, [&](frmSearcher &f) {
+    inWindow<frmSearcher>(mode, [&](frmSearcher &f) {
         emit f.lblGo->Click();
         QVERIFY(f.pctCompany->isVisible());
         f.grdCompany->setFocus();
@@ -509,7 +476,7 @@ void TestFrmSearcher::companySearchPerMode()
 void TestFrmSearcher::companyPanelSetsDashesKeepsFirstName()
 {
     Fixture fx;
-    inSearcher(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
         type(f.txtFirstName, QStringLiteral("juan"));
         type(f.txtHospNo, QStringLiteral("123"));
         emit f.lblGo->Click();
@@ -539,7 +506,7 @@ void TestFrmSearcher::letterJumpsToFirstCompany()
     QFETCH(int, key);
     QFETCH(QString, company);
     Fixture fx;
-    inSearcher(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
         emit f.lblGo->Click();
         f.grdCompany->setFocus();
         QTest::keyClick(f.grdCompany, Qt::Key(key));
@@ -557,7 +524,7 @@ void TestFrmSearcher::letterJumpsToFirstCompany()
 void TestFrmSearcher::arrowsMoveToTheList()
 {
     Fixture fx;
-    inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         focus(f.txtLastName);
         QTest::keyClick(f.txtLastName, Qt::Key_Down);
         QTRY_VERIFY(f.grdPatient->hasFocus());
@@ -570,7 +537,7 @@ void TestFrmSearcher::arrowsMoveToTheList()
 void TestFrmSearcher::databaseErrorIsReportedAndWindowStaysUsable()
 {
     Fixture fx;
-    inSearcher(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         Globals::CurrentUser->adopt(std::make_shared<Unreachable>(), QStringLiteral("ADMIN"), QString());
         type(f.txtLastName, QStringLiteral("dela"));
         enter(f.txtLastName);
@@ -660,7 +627,7 @@ void TestFrmSearcher::newRecordOpensDataEntry()
         empty = w.txtSname->text().isEmpty() && w.txtFname->text().isEmpty() && !w.cmdSave->isEnabled();
         w.close();
     });
-    inSearcher(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
         // Hidden as delivered; a click still opens the empty data entry.
         QVERIFY(!f.cmdNew->isVisible());
         f.cmdNew->click();

@@ -1,3 +1,5 @@
+#include "tst_search_support.h"
+
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/general/frmPhysicalExamination.h"
@@ -9,50 +11,16 @@
 #include "support/Fixture.h"
 #include "support/Windows.h"
 
+using searchtest::inWindow;
+using testsupport::enter;
 using testsupport::Fixture;
+using testsupport::focus;
+using testsupport::type;
 
 namespace {
 
 const QString companyList = QStringLiteral(
     "SELECT CompanyID AS Code, Company, Accountnum FROM BUILD_FILE..tbCoCompany WHERE Status = 'A'  ORDER BY Company");
-
-void inInquiry(const QString &mode, const std::function<void(frmSearchResult &)> &action)
-{
-    Globals::SearchModeKey = mode;
-    testsupport::inModal<frmSearchResult>([&](frmSearchResult &window) {
-        action(window);
-        window.close();
-    });
-    platform::Forms::instance<frmSearchResult>().showModal();
-    testsupport::settle();
-}
-
-void focus(QLineEdit *box)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-}
-
-void type(QLineEdit *box, const QString &text)
-{
-    focus(box);
-    QTest::keyClicks(box, text);
-}
-
-void enter(QWidget *control)
-{
-    QTest::keyClick(control, Qt::Key_Return);
-}
-
-QStringList resultStatements(const Fixture &fx)
-{
-    QStringList found;
-    for (const QString &s : fx.statements()) {
-        if (s.contains(QLatin1String("spQns_SearchResult")))
-            found << s;
-    }
-    return found;
-}
 
 } // namespace
 
@@ -96,7 +64,7 @@ void TestFrmSearchResult::opensAsDesigned()
 {
     QFETCH(QString, mode);
     Fixture fx;
-    inInquiry(mode, [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(mode, [&](frmSearchResult &f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("Search Engine"));
         QCOMPARE(f.lblTitle->text(), QStringLiteral("Inquiry / Update File"));
         QTRY_VERIFY(f.txtLastName->hasFocus());
@@ -149,7 +117,7 @@ void TestFrmSearchResult::nameSearchStatement()
     QFETCH(QStringList, steps);
     QFETCH(QString, statement);
     Fixture fx;
-    inInquiry(mode, [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(mode, [&](frmSearchResult &f) {
         QLineEdit *last = nullptr;
         for (const QString &step : steps) {
             last = testsupport::control<QLineEdit>(&f, qPrintable(step.section(QLatin1Char('='), 0, 0)));
@@ -174,7 +142,7 @@ void TestFrmSearchResult::searchListsPatientsAndResetsResults()
     QFETCH(QString, mode);
     QFETCH(QString, header);
     Fixture fx;
-    inInquiry(mode, [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(mode, [&](frmSearchResult &f) {
         type(f.txtHospNo, QStringLiteral("00000001"));
         fx.clearStatements();
         enter(f.txtHospNo);
@@ -182,7 +150,7 @@ void TestFrmSearchResult::searchListsPatientsAndResetsResults()
         QCOMPARE(f.grdPatient->TextMatrix(1, 5), QStringLiteral("00000001"));
         QCOMPARE(f.lblNumber->text(), QStringLiteral("1"));
         // The first patient's results are not listed by themselves.
-        QCOMPARE(resultStatements(fx).size(), 1);
+        QCOMPARE(fx.statements().filter(QStringLiteral("spQns_SearchResult")).size(), 1);
         QCOMPARE(f.grdResults->FormatString(), header);
         QCOMPARE(f.grdResults->Rows(), 2);
         QCOMPARE(f.grdResults->TextMatrix(1, 1), QString());
@@ -192,7 +160,7 @@ void TestFrmSearchResult::searchListsPatientsAndResetsResults()
 void TestFrmSearchResult::taiwanSearchWithoutRowsKeepsTheList()
 {
     Fixture fx;
-    inInquiry(QStringLiteral("TaiwanResult"), [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(QStringLiteral("TaiwanResult"), [&](frmSearchResult &f) {
         type(f.txtLastName, QStringLiteral("dela"));
         enter(f.txtLastName);
         QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("DELA CRUZ"));
@@ -202,7 +170,7 @@ void TestFrmSearchResult::taiwanSearchWithoutRowsKeepsTheList()
         QCOMPARE(f.grdResults->FormatString(), frmSearchResult::TaiwanHeader);
     });
     // The general list empties.
-    inInquiry(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
         type(f.txtLastName, QStringLiteral("dela"));
         enter(f.txtLastName);
         type(f.txtLastName, QStringLiteral("zzz"));
@@ -215,7 +183,7 @@ void TestFrmSearchResult::taiwanSearchWithoutRowsKeepsTheList()
 void TestFrmSearchResult::companySearchAlwaysUsesCodeThreeAndGeneralHeader()
 {
     Fixture fx;
-    inInquiry(QStringLiteral("TaiwanResult"), [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(QStringLiteral("TaiwanResult"), [&](frmSearchResult &f) {
         type(f.txtFirstName, QStringLiteral("juan"));
         emit f.lblGo->Click();
         QVERIFY(f.pctCompany->isVisible());
@@ -245,7 +213,7 @@ void TestFrmSearchResult::choosingAPatientListsResults()
     QFETCH(QString, mode);
     QFETCH(QString, statement);
     Fixture fx;
-    inInquiry(mode, [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(mode, [&](frmSearchResult &f) {
         emit f.lblGo->Click();
         QTest::keyClick(f.grdCompany, Qt::Key_B);
         // Every patient of the list, whatever the mode, to choose from.
@@ -262,7 +230,7 @@ void TestFrmSearchResult::choosingAPatientListsResults()
 void TestFrmSearchResult::emptyListsRunNoResultsSearch()
 {
     Fixture fx;
-    inInquiry(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
         fx.clearStatements();
         emit f.grdPatient->Click();
         emit f.grdResults->DblClick();
@@ -297,7 +265,7 @@ void TestFrmSearchResult::savedResultOpensOnlyInItsModes()
     // A key without a saved Taiwan result shows the empty sheet.
     if (mode == QLatin1String("TaiwanResult"))
         testsupport::inModal<frmPETaiwan>([](frmPETaiwan &sheet) { sheet.cmdCancel->click(); });
-    inInquiry(mode, [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(mode, [&](frmSearchResult &f) {
         Globals::SearchModeKey = QStringLiteral("SearchResult");
         type(f.txtHospNo, QStringLiteral("00000001"));
         enter(f.txtHospNo);
@@ -332,7 +300,7 @@ void TestFrmSearchResult::taiwanResultOpensLoadedAndListsAgain()
         fx.clearStatements();
         QTest::mouseClick(sheet.cmdCancel, Qt::LeftButton);
     });
-    inInquiry(QStringLiteral("TaiwanResult"), [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(QStringLiteral("TaiwanResult"), [&](frmSearchResult &f) {
         type(f.txtHospNo, QStringLiteral("00000001"));
         enter(f.txtHospNo);
         emit f.grdPatient->Click();
@@ -349,7 +317,7 @@ void TestFrmSearchResult::taiwanResultOpensLoadedAndListsAgain()
 void TestFrmSearchResult::arrowThenEnterListsResults()
 {
     Fixture fx;
-    inInquiry(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
         type(f.txtHospNo, QStringLiteral("00000001"));
         enter(f.txtHospNo);
         focus(f.txtLastName);
@@ -364,7 +332,7 @@ void TestFrmSearchResult::arrowThenEnterListsResults()
 void TestFrmSearchResult::shiftedLetterJumps()
 {
     Fixture fx;
-    inInquiry(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
+    inWindow<frmSearchResult>(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
         emit f.lblGo->Click();
         QTest::keyClick(f.grdCompany, Qt::Key_T, Qt::ShiftModifier);
         QCOMPARE(f.grdCompany->TextMatrix(f.grdCompany->Row(), 1), QStringLiteral("TORVEL ELECTRONICS PHILIPPINES"));

@@ -1,3 +1,5 @@
+#include "tst_search_support.h"
+
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/general/frmPhysicalExamination.h"
@@ -10,16 +12,12 @@
 
 #include <QLineEdit>
 
+using searchtest::inWindow;
+using testsupport::enter;
 using testsupport::Fixture;
+using testsupport::type;
 
 namespace {
-
-void type(QLineEdit *box, const QString &text)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClicks(box, text);
-}
 
 // A saved general result of the first sample visit.
 void saveResult(Fixture &fx)
@@ -43,7 +41,6 @@ private slots:
 void TestGeneralHandOver::requestFillsTheGeneralSheet()
 {
     Fixture fx;
-    Globals::SearchModeKey = QStringLiteral("SearchRequest");
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     QStringList identity;
     QDateTime examDate;
@@ -54,17 +51,14 @@ void TestGeneralHandOver::requestFillsTheGeneralSheet()
         examDate = sheet.dtExamDate->Value();
         sheet.close();
     });
-    testsupport::inModal<frmSearcher>([&](frmSearcher &f) {
+    inWindow<frmSearcher>(QStringLiteral("SearchRequest"), [&](frmSearcher &f) {
         type(f.txtControlNo, QStringLiteral("00002"));
         fx.clearStatements();
-        QTest::keyClick(f.txtControlNo, Qt::Key_Return);
+        enter(f.txtControlNo);
         // The search window is as it was: the same list, no new search.
         QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("O'BRIEN"));
         QCOMPARE(fx.statements().size(), 1);
-        f.close();
     });
-    platform::Forms::instance<frmSearcher>().showModal();
-    testsupport::settle();
 
     QCOMPARE(identity, (QStringList{"O'BRIEN", "MARY ANNE", "REYES", "00002", "00000002", "0000000002B", "M9",
                                     "TORVEL ELECTRONICS PHILIPPINES", "00000002"}));
@@ -77,16 +71,14 @@ void TestGeneralHandOver::savedResultOpensInTheSheetThenListsAgain()
 {
     Fixture fx;
     saveResult(fx);
-    Globals::SearchModeKey = QStringLiteral("SearchResult");
     QStringList opened;
     testsupport::inModal<frmPhysicalExamination>([&](frmPhysicalExamination &sheet) {
         opened = QStringList{sheet.txtIDNum->text(), sheet.txtHt->text(), sheet.txtCode->text(),
                              sheet.txtCompany->text()};
         sheet.close();
     });
-    testsupport::inModal<frmSearchResult>([&](frmSearchResult &f) {
-        type(f.txtHospNo, QStringLiteral("00000001"));
-        QTest::keyClick(f.txtHospNo, Qt::Key_Return);
+    inWindow<frmSearchResult>(QStringLiteral("SearchResult"), [&](frmSearchResult &f) {
+        testsupport::typeAndEnter(f.txtHospNo, QStringLiteral("00000001"));
         emit f.grdPatient->Click();
         QCOMPARE(f.grdResults->TextMatrix(1, 1), QStringLiteral("0000000001B"));
         QCOMPARE(f.grdResults->TextMatrix(1, 6), QStringLiteral("C2"));
@@ -95,10 +87,7 @@ void TestGeneralHandOver::savedResultOpensInTheSheetThenListsAgain()
         QCOMPARE(fx.statements().value(0), QStringLiteral("QUINSET..spQns_ViewResult '0','0000000001B'"));
         QCOMPARE(fx.statements().last(), QStringLiteral("QUINSET..spQns_SearchResult ('4','','','00000001','','')"));
         QCOMPARE(f.grdResults->TextMatrix(1, 1), QStringLiteral("0000000001B"));
-        f.close();
     });
-    platform::Forms::instance<frmSearchResult>().showModal();
-    testsupport::settle();
     QCOMPARE(opened, (QStringList{"0000000001B", "170", "C2", "DORVEL SHIPPING CORPORATION"}));
 }
 

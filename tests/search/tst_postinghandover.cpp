@@ -1,3 +1,5 @@
+#include "tst_search_support.h"
+
 #include "charges/frmPERegister.h"
 #include "charges/frmPERegisterEditing.h"
 #include "controls/Form.h"
@@ -22,17 +24,11 @@ QStringList patientFields(PERegisterForm &w)
 // Opens the search window for posting and presses Enter on a hospital number.
 void searchHospitalNumber(Fixture &fx, const QString &hospNum)
 {
-    Globals::SearchModeKey = QStringLiteral("SearchPatient");
-    testsupport::inModal<frmSearcher>([&](frmSearcher &f) {
-        f.txtHospNo->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(f.txtHospNo->hasFocus());
-        QTest::keyClicks(f.txtHospNo, hospNum);
+    searchtest::inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+        testsupport::type(f.txtHospNo, hospNum);
         fx.clearStatements();
-        QTest::keyClick(f.txtHospNo, Qt::Key_Return);
-        f.close();
+        testsupport::enter(f.txtHospNo);
     });
-    platform::Forms::instance<frmSearcher>().showModal();
-    testsupport::settle();
 }
 
 } // namespace

@@ -139,4 +139,27 @@ void endModalWatches()
     }
 }
 
+void focus(QWidget *box)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+}
+
+void type(QLineEdit *box, const QString &text)
+{
+    focus(box);
+    QTest::keyClicks(box, text);
+}
+
+void enter(QWidget *control)
+{
+    QTest::keyClick(control, Qt::Key_Return);
+}
+
+void typeAndEnter(QLineEdit *box, const QString &text)
+{
+    type(box, text);
+    enter(box);
+}
+
 } // namespace testsupport

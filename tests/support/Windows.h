@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -55,6 +56,19 @@ T *control(QWidget *parent, const char *name)
     // whatever the rest of the test does with it.
     return new T();
 }
+
+// Puts the focus into a box as a click or Tab would; fails the test when it
+// does not get there.
+void focus(QWidget *box);
+
+// Types text into a box as a clerk does: the focus first, then the keys.
+void type(QLineEdit *box, const QString &text);
+
+// Presses Enter in a control.
+void enter(QWidget *control);
+
+// Types text into a box and presses Enter there, as a search is run.
+void typeAndEnter(QLineEdit *box, const QString &text);
 
 // Ends every watch for a modal window; a required one still waiting fails the
 // test (its window never appeared). The fixture calls it as the test ends.
