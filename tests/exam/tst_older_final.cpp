@@ -20,15 +20,12 @@ namespace {
 // acting inside it; the form is then hidden, keeping the final results.
 void openFinal(std::function<void(frmExamination &)> action)
 {
-    auto &f = Forms::load<frmPhyExam>();
-    older::identify(f);
-    inModal<frmPhyExam>([action](frmPhyExam &form) {
+    older::identify(Forms::load<frmPhyExam>());
+    older::showForm([action](frmPhyExam &form) {
         inModal<frmExamination>(action);
         form.cmdNext->click();
         form.hide();
     });
-    f.showModal();
-    testsupport::settle();
 }
 
 } // namespace

@@ -19,14 +19,6 @@ namespace {
 const QString kSaved = QStringLiteral("Data successfully saved.");
 const QString kNotSaved = QStringLiteral("Data not saved.. pls check entries.");
 
-// Shows the form and acts inside it.
-void showForm(std::function<void(frmPhyExam &)> action)
-{
-    inModal<frmPhyExam>(std::move(action));
-    Forms::load<frmPhyExam>().showModal();
-    testsupport::settle();
-}
-
 } // namespace
 
 class TestOlderForm : public QObject
@@ -53,7 +45,7 @@ void TestOlderForm::saveSendsTheWholeResultInOneStatement()
     QCOMPARE(expected.size(), 114);
     QCOMPARE(f.SaveValues(), expected);
     fx.clearStatements();
-    showForm([](frmPhyExam &form) { form.cmdSave->click(); });
+    older::showForm([](frmPhyExam &form) { form.cmdSave->click(); });
 
     const QString save = older::saveText(expected);
     QCOMPARE(save.count(QStringLiteral("O''NEIL")), 1);
@@ -83,7 +75,7 @@ void TestOlderForm::untouchedFormSavesEveryItemNormal()
     Fixture fx;
     older::identify(Forms::load<frmPhyExam>());
     QStringList sent;
-    showForm([&](frmPhyExam &form) {
+    older::showForm([&](frmPhyExam &form) {
         sent = form.SaveValues();
         form.cmdSave->click();
     });
@@ -102,7 +94,7 @@ void TestOlderForm::saveThatChangedNothingIsNotReportedAsSaved()
 {
     Fixture fx;
     older::identify(Forms::load<frmPhyExam>());
-    showForm([](frmPhyExam &form) { form.cmdSave->click(); });
+    older::showForm([](frmPhyExam &form) { form.cmdSave->click(); });
     QCOMPARE(fx.messageTexts(), QStringList{kSaved});
 
     // The server now keeps the stored row as it is, whatever a save sends.
@@ -113,7 +105,7 @@ void TestOlderForm::saveThatChangedNothingIsNotReportedAsSaved()
     older::identify(f);
     f.txtHt->setText(QStringLiteral("170"));
     bool stillOpen = false;
-    showForm([&](frmPhyExam &form) {
+    older::showForm([&](frmPhyExam &form) {
         form.cmdSave->click();
         stillOpen = Forms::exists<frmPhyExam>() && form.isVisible() && form.txtHt->text() == QStringLiteral("170");
         form.cmdPrint->click();
@@ -130,7 +122,7 @@ void TestOlderForm::saveThatChangedNothingIsNotReportedAsSaved()
                             "BEGIN SELECT RAISE(IGNORE); END"));
     fx.messages.clear();
     older::identify(Forms::load<frmPhyExam>(), QStringLiteral("0000000009B"));
-    showForm([](frmPhyExam &form) {
+    older::showForm([](frmPhyExam &form) {
         form.cmdSave->click();
         form.cmdCancel->click();
     });
@@ -154,7 +146,7 @@ void TestOlderForm::resultWithoutKeysIsRefused()
     older::identify(f, idNum);
     f.txtHospNo->setText(hospNum);
     fx.clearStatements();
-    showForm([](frmPhyExam &form) {
+    older::showForm([](frmPhyExam &form) {
         form.cmdSave->click();
         form.cmdCancel->click();
     });
@@ -169,13 +161,13 @@ void TestOlderForm::cancelWritesNothingAndForgetsTheFinalResults()
     older::identify(Forms::load<frmPhyExam>());
     older::setFinalResults();
     fx.clearStatements();
-    showForm([](frmPhyExam &form) { form.cmdCancel->click(); });
+    older::showForm([](frmPhyExam &form) { form.cmdCancel->click(); });
     QCOMPARE(fx.statements(), QStringList());
     // The doctors' names go too, so the next patient starts without them.
     QCOMPARE(older::finalResults(), QStringList(19, QString()));
 
     older::setFinalResults();
-    showForm([](frmPhyExam &form) { form.close(); });
+    older::showForm([](frmPhyExam &form) { form.close(); });
     QCOMPARE(older::finalResults(), QStringList(19, QString()));
     QVERIFY(!Forms::exists<frmPhyExam>());
 }
@@ -198,7 +190,7 @@ void TestOlderForm::saveAndPrintShowsTheStoredForm()
             parameters << p.currentValue();
         v.close();
     });
-    showForm([](frmPhyExam &form) { form.cmdPrint->click(); });
+    older::showForm([](frmPhyExam &form) { form.cmdPrint->click(); });
     QCOMPARE(parameters, (QStringList{QStringLiteral("0"), QStringLiteral("0000000001B")}));
     QVERIFY(!Forms::exists<frmPhyExam>());
     for (const QString &expected :
@@ -217,7 +209,7 @@ void TestOlderForm::historyAndCompanyBoxes()
     older::identify(f);
     f.txtHospNo->setText(QStringLiteral(" 00000001 "));
     QStringList handed;
-    showForm([&](frmPhyExam &form) {
+    older::showForm([&](frmPhyExam &form) {
         QCOMPARE(form.windowTitle(), QStringLiteral("P.E. Form Entry"));
         QVERIFY(!form.txtTransNo->isVisibleTo(&form));
         form.txtCompany->setFocus();

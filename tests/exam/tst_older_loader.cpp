@@ -35,9 +35,7 @@ const QString kSaved = QStringLiteral("Data successfully saved.");
 // Saves the form as it is filled, through its "&Save".
 void saveForm(Fixture &fx)
 {
-    inModal<frmPhyExam>([](frmPhyExam &f) { f.cmdSave->click(); });
-    Forms::load<frmPhyExam>().showModal();
-    testsupport::settle();
+    older::showForm([](frmPhyExam &f) { f.cmdSave->click(); });
     QCOMPARE(fx.messageTexts().last(), kSaved);
 }
 

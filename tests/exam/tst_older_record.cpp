@@ -28,9 +28,7 @@ void saveTwoResults(Fixture &fx)
         f.teeth->lowerL[7]->setText(QStringLiteral("x"));
         f.txtCode->setText(QStringLiteral("C2"));
         older::setFinalResults();
-        testsupport::inModal<frmPhyExam>([](frmPhyExam &form) { form.cmdSave->click(); });
-        f.showModal();
-        testsupport::settle();
+        older::showForm([](frmPhyExam &form) { form.cmdSave->click(); });
     }
     QCOMPARE(fx.messageTexts(), (QStringList{"Data successfully saved.", "Data successfully saved."}));
     fx.clearStatements();

@@ -11,11 +11,14 @@
 #include "exam/older/frmExamination.h"
 #include "exam/older/frmPhyExam.h"
 #include "globals/Globals.h"
+#include "support/Fixture.h"
+#include "support/Windows.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStringList>
+#include <functional>
 
 namespace older {
 
@@ -53,6 +56,14 @@ inline void setFinalResults()
     Globals::FinalDeptHeadCode = QStringLiteral("1001");
     Globals::FinalExaminerName = QStringLiteral("DELA CRUZ, JOSE MANALO");
     Globals::FinalDeptHeadName = QStringLiteral("SANTOS, MARIA ELENA REYES");
+}
+
+// Shows the form and acts inside it.
+inline void showForm(std::function<void(frmPhyExam &)> action)
+{
+    testsupport::inModal<frmPhyExam>(std::move(action));
+    platform::Forms::load<frmPhyExam>().showModal();
+    testsupport::settle();
 }
 
 // The final results as the program holds them, in the dialog's order.

@@ -5,6 +5,7 @@
 #include "controls/ScriptHost.h"
 #include "globals/Globals.h"
 #include "registration/frmRegistration.h"
+#include "support/Desk.h"
 #include "support/Fixture.h"
 
 #include <QTest>
@@ -12,16 +13,11 @@
 namespace registrationtest {
 
 // What start-up gives the registration windows: the script host and the
-// code search on the fixture's recording connection.
+// code search on the fixture's recording connection. The windows go first
+// when it ends.
 struct Desk
 {
-    explicit Desk(testsupport::Fixture &fx)
-    {
-        Globals::ScriptHost = new platform::ScriptHost;
-        Globals::CodeSearch = new codesearch::clsCodeSearch;
-        Globals::CodeSearch->Initialize_Classes();
-        Globals::CodeSearch->setConnection(&fx.recorder());
-    }
+    explicit Desk(testsupport::Fixture &fx) { testsupport::startComponents(fx); }
     ~Desk()
     {
         platform::Forms::unloadAll();
