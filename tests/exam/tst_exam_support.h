@@ -4,6 +4,8 @@
 // search as start-up makes it, and the values a save is expected to send.
 
 #include "codesearch/clsCodeSearch.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
 #include "globals/Globals.h"
 #include "support/Fixture.h"
 
@@ -45,6 +47,41 @@ void fillDistinct(Record &record, const QStringList &names)
 {
     for (int i = 0; i < names.size(); ++i)
         record.setValue(names.at(i), QStringLiteral(" v%1 ").arg(i));
+}
+
+// A connection that answers every statement with the same rows.
+class CannedConnection : public db::Connection
+{
+public:
+    explicit CannedConnection(db::Recordset rows) : m_rows(std::move(rows)) {}
+    db::Recordset execute(const QString &text) override
+    {
+        texts << text;
+        return m_rows;
+    }
+    void beginTrans() override {}
+    void commitTrans() override {}
+    void rollbackTrans() override {}
+    QString executeWithOutput(const QString &, const QString &, int) override { return {}; }
+    QStringList texts;
+
+private:
+    db::Recordset m_rows;
+};
+
+// The rows without one of their columns, as a server of another version
+// might answer them.
+inline db::Recordset withoutColumn(const db::Recordset &rows, const QString &column)
+{
+    QStringList names = rows.fieldNames();
+    auto cells = rows.rows();
+    const auto index = names.indexOf(column);
+    if (index < 0)
+        return rows;
+    names.removeAt(index);
+    for (auto &row : cells)
+        row.removeAt(index);
+    return db::Recordset(names, cells);
 }
 
 } // namespace examtest

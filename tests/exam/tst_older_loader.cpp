@@ -1,4 +1,5 @@
 #include "tst_older_support.h"
+#include "tst_exam_support.h"
 
 #include "db/Error.h"
 #include "db/RecordingConnection.h"
@@ -59,6 +60,7 @@ private slots:
     void kindZeroAnswersInTheLayoutOfTheSavingForm();
     void storedValuesDecodeAsTheFormReadsThem();
     void noSavedResultOpensTheFormAsDesigned();
+    void failedLoadLeavesNoWindowNorFinalResultsBehind();
 };
 
 void TestOlderLoader::savedResultComesBackIntoTheFormAndTheFinalResults()
@@ -215,6 +217,22 @@ void TestOlderLoader::noSavedResultOpensTheFormAsDesigned()
     QCOMPARE(skin, 0);
     QCOMPARE(color, 0);
     QCOMPARE(fx.statements().first(), QStringLiteral("QUINSET..spQns_ViewResult '0','NO SUCH'"));
+}
+
+void TestOlderLoader::failedLoadLeavesNoWindowNorFinalResultsBehind()
+{
+    Fixture fx;
+    older::fillEveryField(Forms::load<frmPhyExam>());
+    saveForm(fx);
+
+    // The form and the final results are written by the time a finding's column is missed.
+    examtest::CannedConnection canned(examtest::withoutColumn(
+        fx.recorder().open(QStringLiteral("QUINSET..spQns_ViewResult '0','%1'").arg(QStringLiteral("0000000001B"))),
+        QStringLiteral("DentalFinding")));
+    QVERIFY_THROWS_EXCEPTION(db::Error, exam::older::loadOlderResult(canned, listingOf(QStringLiteral("0000000001B"))));
+    testsupport::settle();
+    QVERIFY(!Forms::exists<frmPhyExam>());
+    QCOMPARE(older::finalResults(), QStringList(19, QString()));
 }
 
 VELMORA_TEST_MAIN(TestOlderLoader)

@@ -1,5 +1,7 @@
 #include "tst_clientsheet_support.h"
+#include "tst_exam_support.h"
 
+#include "db/Error.h"
 #include "exam/overseas/TaiwanCodes.h"
 #include "exam/overseas/TaiwanResult.h"
 #include "exam/overseas/frmExamTaiwan.h"
@@ -127,6 +129,7 @@ private slots:
     void saveSendsTheValuesInOrder();
     void untouchedResultEntrySavesTheDesignCodes();
     void saveThenLoadShowsEveryControl();
+    void failedLoadLeavesNoWindowBehind();
     void loadedCodesChooseTheirOptions_data();
     void loadedCodesChooseTheirOptions();
     void sheetCompletesThePatient_data();
@@ -276,6 +279,27 @@ void TestTaiwan::saveThenLoadShowsEveryControl()
     QCOMPARE(after, before);
     QCOMPARE(shown(&Forms::load<frmExamTaiwan>()), entryBefore);
     QCOMPARE(again.dtExamDate->Value().date(), QDate(2024, 3, 5));
+}
+
+void TestTaiwan::failedLoadLeavesNoWindowBehind()
+{
+    clientsheet::ClientFixture f{QString()};
+    auto &sheet = Forms::load<frmPETaiwan>();
+    handOver(sheet);
+    fillEverything(sheet, Forms::load<frmExamTaiwan>());
+    clientsheet::resultEntry<frmExamTaiwan>(sheet);
+    sheet.cmdSave->click();
+    QVERIFY(!Forms::exists<frmPETaiwan>());
+
+    // The sheet is filled by the time the result entry misses a column.
+    examtest::CannedConnection canned(examtest::withoutColumn(
+        Globals::connection().open(QStringLiteral("QUINSET..spQns_ViewResult '5','0000000001B'")),
+        QStringLiteral("Remarks")));
+    QVERIFY_THROWS_EXCEPTION(db::Error,
+                             exam::taiwan::loadSavedResult(canned, {QStringLiteral("0000000001B"), {}, {}, {}}));
+    testsupport::settle();
+    QVERIFY(!Forms::exists<frmPETaiwan>());
+    QVERIFY(!Forms::exists<frmExamTaiwan>());
 }
 
 void TestTaiwan::loadedCodesChooseTheirOptions_data()

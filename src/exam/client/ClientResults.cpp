@@ -3,6 +3,7 @@
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/AnswerCodes.h"
+#include "exam/LoadResult.h"
 #include "exam/ResultRow.h"
 #include "exam/ToothChart.h"
 #include "exam/client/frmExamBrask.h"
@@ -10,7 +11,6 @@
 #include "exam/client/frmPEBrask.h"
 #include "exam/client/frmPEDorvel.h"
 #include "exam/client/frmPETorvelDoctors.h"
-#include "runtime/Error.h"
 #include "runtime/Runtime.h"
 
 #include <QCheckBox>
@@ -66,23 +66,11 @@ void setGrade(platform::ControlArrayBase &group, const QString &value)
         group.setChecked(index);
 }
 
-// Fills a sheet from a saved row; an error leaves neither window loaded.
 template<class... Windows>
 bool fill(db::Connection &connection, const QString &kind, const ResultListing &listing,
           const std::function<void(const ResultRow &)> &write)
 {
-    // A new load starts from the windows' design, never from an earlier patient.
-    (Forms::unload<Windows>(), ...);
-    try {
-        const ResultRow row = ResultRow::view(connection, kind, vb::Trim(listing.key));
-        if (!row.found())
-            return false;
-        write(row);
-        return true;
-    } catch (const platform::Error &) {
-        (Forms::unload<Windows>(), ...);
-        throw;
-    }
+    return loadResultInto<Windows...>(connection, kind, vb::Trim(listing.key), write);
 }
 
 template<class Dialog>

@@ -3,7 +3,7 @@
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "exam/AnswerCodes.h"
-#include "exam/ResultRow.h"
+#include "exam/LoadResult.h"
 #include "exam/ToothChart.h"
 #include "exam/older/frmPhyExam.h"
 #include "globals/Globals.h"
@@ -17,14 +17,10 @@ namespace {
 
 const QString kGeneralKind = QStringLiteral("0");
 
-} // namespace
-
-bool loadOlderResult(db::Connection &connection, const OlderListing &listing)
+// An error part-way unloads the sheet, whose closing clears the final
+// results again.
+void fillFrom(const ResultRow &row, const OlderListing &listing)
 {
-    const ResultRow row = ResultRow::view(connection, kGeneralKind, vb::Trim(listing.key));
-    if (!row.found())
-        return false;
-
     auto &f = platform::Forms::load<frmPhyExam>();
     const auto text = [&row](const char *column) { return row.text(QLatin1String(column)); };
     f.dtExamDate->setValue(row.dateTime(QStringLiteral("Transdate"), vb::Now()));
@@ -89,7 +85,14 @@ bool loadOlderResult(db::Connection &connection, const OlderListing &listing)
     f.txtOthers->setText(text("Others"));
     f.txtCode->setText(listing.companyCode);
     f.txtCompany->setText(listing.companyName);
-    return true;
+}
+
+} // namespace
+
+bool loadOlderResult(db::Connection &connection, const OlderListing &listing)
+{
+    return loadResultInto<frmPhyExam>(connection, kGeneralKind, vb::Trim(listing.key),
+                                      [&listing](const ResultRow &row) { fillFrom(row, listing); });
 }
 
 void ViewPhyExamResult(db::Connection &connection, const OlderListing &listing)

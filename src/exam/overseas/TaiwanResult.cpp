@@ -1,7 +1,7 @@
 #include "exam/overseas/TaiwanResult.h"
 
 #include "controls/Form.h"
-#include "exam/ResultRow.h"
+#include "exam/LoadResult.h"
 #include "exam/overseas/frmExamTaiwan.h"
 #include "exam/overseas/frmPETaiwan.h"
 #include "runtime/Runtime.h"
@@ -12,16 +12,15 @@ namespace exam::taiwan {
 
 bool loadSavedResult(db::Connection &connection, const ResultListing &listing)
 {
-    const ResultRow row = ResultRow::view(connection, QStringLiteral("5"), vb::Trim(listing.key));
-    if (!row.found())
-        return false;
-    platform::Forms::load<frmPETaiwan>().fillFrom(row);
-    auto &entry = platform::Forms::load<frmExamTaiwan>();
-    entry.fillFrom(row);
-    entry.txtExaminer->setText(listing.examinerName);
-    entry.txtECode->setText(listing.examinerCode);
-    entry.txtDeptHead->setText(listing.deptHeadName);
-    return true;
+    return loadResultInto<frmPETaiwan, frmExamTaiwan>(
+        connection, QStringLiteral("5"), vb::Trim(listing.key), [&listing](const ResultRow &row) {
+            platform::Forms::load<frmPETaiwan>().fillFrom(row);
+            auto &entry = platform::Forms::load<frmExamTaiwan>();
+            entry.fillFrom(row);
+            entry.txtExaminer->setText(listing.examinerName);
+            entry.txtECode->setText(listing.examinerCode);
+            entry.txtDeptHead->setText(listing.deptHeadName);
+        });
 }
 
 void ViewTaiwanResult(db::Connection &connection, const ResultListing &listing)
