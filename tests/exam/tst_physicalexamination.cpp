@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+using examtest::CannedConnection;
 using examtest::CodeSearch;
 using platform::Forms;
 using testsupport::Fixture;
@@ -167,26 +168,6 @@ QMap<QString, QString> snapshot()
     return shown;
 }
 
-// A connection that answers every statement with the same rows.
-class CannedConnection : public db::Connection
-{
-public:
-    explicit CannedConnection(db::Recordset rows) : m_rows(std::move(rows)) {}
-    db::Recordset execute(const QString &text) override
-    {
-        texts << text;
-        return m_rows;
-    }
-    void beginTrans() override {}
-    void commitTrans() override {}
-    void rollbackTrans() override {}
-    QString executeWithOutput(const QString &, const QString &, int) override { return {}; }
-    QStringList texts;
-
-private:
-    db::Recordset m_rows;
-};
-
 // The saved row of key as the server answers it, with one column changed.
 db::Recordset savedRowWith(Fixture &fx, const QString &key, const QString &column, const QVariant &value)
 {
@@ -237,7 +218,9 @@ private slots:
     void noSavedResultShowsTheSheetAsDesigned();
     void cancelledSheetTakesItsDialogAlong();
     void dialogFramesFollowTheTypeAtEachPress();
-    void dialogCancelDropsEntriesAndOkKeepsThem();
+    void dialogCancelDropsOnlyThisOpeningsChanges();
+    void correctingALoadedResultAfterACancelKeepsIt();
+    void failedLoadLeavesNoWindowBehind();
     void examinerLookUp();
     void hiddenCompanyLookUp();
     void generalResultsListColumns();
@@ -618,32 +601,112 @@ void TestPhysicalExamination::dialogFramesFollowTheTypeAtEachPress()
     QCOMPARE(Forms::load<frmResultEntry>().txtAPEPlan->toPlainText(), QStringLiteral("xx"));
 }
 
-void TestPhysicalExamination::dialogCancelDropsEntriesAndOkKeepsThem()
+void TestPhysicalExamination::dialogCancelDropsOnlyThisOpeningsChanges()
 {
     Fixture fx;
     auto &s = handOverSampleRequest();
+    // Nothing entered yet: Cancel drops the dialog, and the next use starts from the design.
+    inResultEntry(s, [](frmResultEntry &d) {
+        d.txtUnfit->setText(QStringLiteral("dropped"));
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    });
+    testsupport::settle();
+    QVERIFY(!Forms::exists<frmResultEntry>());
+
     inResultEntry(s, [](frmResultEntry &d) {
         d.SSTab1->setTab(2);
         d.txtUnfit->setText(QStringLiteral("kept"));
+        d.optClass->setChecked(2);
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     });
     QString unfit;
     int tab = -1;
+    int chosenClass = -2;
+    // A Cancel, then the close box: each puts back what the opening found.
+    for (const bool closeBox : {false, true}) {
+        inResultEntry(s, [&](frmResultEntry &d) {
+            unfit = d.txtUnfit->text();
+            tab = d.SSTab1->Tab();
+            d.txtUnfit->setText(QStringLiteral("dropped"));
+            d.optClass->setChecked(-1);
+            d.chkPending->at(1)->setChecked(true);
+            if (closeBox)
+                d.close();
+            else
+                QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+        });
+        QCOMPARE(unfit, QStringLiteral("kept"));
+        QCOMPARE(tab, 2);
+        testsupport::settle();
+        QVERIFY(Forms::exists<frmResultEntry>());
+        auto &d = Forms::load<frmResultEntry>();
+        QCOMPARE(d.txtUnfit->text(), QStringLiteral("kept"));
+        QCOMPARE(d.optClass->checkedIndex(), 2);
+        QVERIFY(!d.chkPending->at(1)->isChecked());
+    }
     inResultEntry(s, [&](frmResultEntry &d) {
         unfit = d.txtUnfit->text();
-        tab = d.SSTab1->Tab();
-        d.txtUnfit->setText(QStringLiteral("dropped"));
-        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
-    });
-    QCOMPARE(unfit, QStringLiteral("kept"));
-    QCOMPARE(tab, 2);
-    testsupport::settle();
-    QVERIFY(!Forms::exists<frmResultEntry>());
-    inResultEntry(s, [&](frmResultEntry &d) {
-        unfit = d.txtUnfit->text();
+        chosenClass = d.optClass->checkedIndex();
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     });
-    QCOMPARE(unfit, QString());
+    QCOMPARE(unfit, QStringLiteral("kept"));
+    QCOMPARE(chosenClass, 2);
+}
+
+void TestPhysicalExamination::correctingALoadedResultAfterACancelKeepsIt()
+{
+    Fixture fx;
+    auto &first = Forms::load<frmPhysicalExamination>();
+    fillEveryField(first, Forms::load<frmResultEntry>());
+    QTest::mouseClick(first.cmdSave, Qt::LeftButton);
+    testsupport::settle();
+
+    QVERIFY(exam::general::loadSavedResult(fx.recorder(), {QStringLiteral("ID0001"), {}, {}, {}}));
+    auto &s = Forms::load<frmPhysicalExamination>();
+    inResultEntry(s, [](frmResultEntry &d) {
+        d.txtECG->clear();
+        d.optClass->setChecked(-1);
+        d.txtPreImpression->clear();
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    });
+    QString ecg;
+    int chosenClass = -1;
+    inResultEntry(s, [&](frmResultEntry &d) {
+        ecg = d.txtECG->text();
+        chosenClass = d.optClass->checkedIndex();
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    QCOMPARE(ecg, QStringLiteral("ecg"));
+    QCOMPARE(chosenClass, 6);
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    testsupport::settle();
+    QCOMPARE(fx.messageTexts(), (QStringList{kSaved, kSaved}));
+    const db::Recordset row = fx.query(QStringLiteral(
+        "SELECT Class, ECGFinding, ChestFinding, MedicalExaminer, PreImpression FROM QUINSET.tbQuinsetPhysicalExam "
+        "WHERE IDNum = 'ID0001'"));
+    QCOMPARE(row.field(QStringLiteral("Class")).toInt(), 6);
+    QCOMPARE(row.text(QStringLiteral("ECGFinding")), QStringLiteral("ecg"));
+    QCOMPARE(row.text(QStringLiteral("ChestFinding")), QStringLiteral("chest"));
+    QCOMPARE(row.text(QStringLiteral("MedicalExaminer")), QStringLiteral("1002"));
+    QCOMPARE(row.text(QStringLiteral("PreImpression")), QStringLiteral("line one\nline two"));
+}
+
+void TestPhysicalExamination::failedLoadLeavesNoWindowBehind()
+{
+    Fixture fx;
+    auto &s = Forms::load<frmPhysicalExamination>();
+    fillEveryField(s, Forms::load<frmResultEntry>());
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    testsupport::settle();
+
+    // A row without a column the dialog reads: the sheet is filled by then.
+    CannedConnection canned(examtest::withoutColumn(
+        fx.server().execute(QStringLiteral("QUINSET..spQns_ViewResult '0','ID0001'")), QStringLiteral("Unfit")));
+    QVERIFY_THROWS_EXCEPTION(db::Error,
+                             exam::general::loadSavedResult(canned, {QStringLiteral("ID0001"), {}, {}, {}}));
+    testsupport::settle();
+    QVERIFY(!Forms::exists<frmPhysicalExamination>());
+    QVERIFY(!Forms::exists<frmResultEntry>());
 }
 
 void TestPhysicalExamination::examinerLookUp()

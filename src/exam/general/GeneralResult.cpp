@@ -2,6 +2,7 @@
 
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
+#include "exam/LoadResult.h"
 #include "exam/ResultRow.h"
 #include "exam/SaveStatement.h"
 #include "exam/general/frmPhysicalExamination.h"
@@ -74,12 +75,10 @@ QString savePhysicalExaminationText(const frmPhysicalExamination &s, const frmRe
     return statement.text();
 }
 
-bool loadSavedResult(db::Connection &connection, const ResultListing &listing)
-{
-    const ResultRow row = ResultRow::view(connection, kGeneralKind, vb::Trim(listing.key));
-    if (!row.found())
-        return false;
+namespace {
 
+void fillFrom(const ResultRow &row, const ResultListing &listing)
+{
     auto &s = Forms::load<frmPhysicalExamination>();
     s.dtExamDate->setValue(row.dateTime(QStringLiteral("Examdate"), vb::Now()));
     s.loadIdentity(row);
@@ -145,7 +144,15 @@ bool loadSavedResult(db::Connection &connection, const ResultListing &listing)
     memo(d.txtAPEPlan, "APEPlan");
     text(d.txtECode, "MedicalExaminer");
     d.txtExaminer->setText(listing.examinerName);
-    return true;
+    d.keepAsEntered();
+}
+
+} // namespace
+
+bool loadSavedResult(db::Connection &connection, const ResultListing &listing)
+{
+    return loadResultInto<frmPhysicalExamination, frmResultEntry>(
+        connection, kGeneralKind, vb::Trim(listing.key), [&listing](const ResultRow &row) { fillFrom(row, listing); });
 }
 
 void ViewPhysicalExamResult(db::Connection &connection, const ResultListing &listing)

@@ -5,6 +5,7 @@
 #include "lookup/DoctorLookup.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -316,10 +317,32 @@ void frmResultEntry::cmdExaminer_Click()
 
 void frmResultEntry::cmdOK_Click()
 {
+    keepAsEntered();
     hide();
 }
 
 void frmResultEntry::cmdCancel_Click()
 {
-    unloadMe();
+    if (!m_entered) {
+        unloadMe();
+        return;
+    }
+    m_opened.restore();
+    hide();
+}
+
+void frmResultEntry::showEvent(QShowEvent *event)
+{
+    exam::ExamForm::showEvent(event);
+    m_opened = exam::ControlState::of(*this);
+}
+
+void frmResultEntry::closeEvent(QCloseEvent *event)
+{
+    if (!m_entered) {
+        exam::ExamForm::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    cmdCancel_Click();
 }

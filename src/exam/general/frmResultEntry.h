@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ControlArray.h"
+#include "exam/ControlState.h"
 #include "exam/ExamForm.h"
 
 class QCheckBox;
@@ -15,7 +16,9 @@ namespace platform { class TabControl; }
 // The general examination's result-entry dialog: the laboratory tab (shown,
 // never filled), the x-ray and laboratory report rows, the classification or
 // the impression and plan, and the medical examiner. "&Ok" hides it so the
-// sheet's save can read it; "&Cancel" and the close box unload it.
+// sheet's save can read it. "&Cancel" and the close box unload it, unless it
+// holds entries already (confirmed with "&Ok" or loaded from a saved result):
+// then they put those back, dropping only what changed in this opening.
 class frmResultEntry : public exam::ExamForm
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
     // Shows the frames of tab "Remarks" for the examination type: the annual
     // impression and plan, or the classification with its own impression and plan.
     void showFramesFor(bool annual);
+    // The entries as they stand are the ones a later "&Cancel" returns to.
+    void keepAsEntered() { m_entered = true; }
 
     platform::TabControl *SSTab1;
 
@@ -81,10 +86,17 @@ public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QWidget *buildLaboratoryTab();
     QWidget *buildReportTab();
     QWidget *buildRemarksTab();
     platform::ControlArray<QRadioButton> *reportRow(class QGridLayout *grid, QWidget *parent, const char *name,
                                                     const QString &label, const QString &first, const QString &second);
+
+    bool m_entered = false;
+    exam::ControlState m_opened;
 };
