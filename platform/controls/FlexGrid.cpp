@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -25,6 +26,19 @@ public:
 private:
     int &m_depth;
 };
+
+// A caption is padded with blanks to make room for its values: the column
+// takes as many characters of a value as the caption holds, and a blank is
+// narrower than the digits and capitals the values are written in.
+int captionWidth(const QFontMetrics &metrics, const QString &caption)
+{
+    static const QString kValueCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    int perCharacter = (metrics.horizontalAdvance(kValueCharacters) + int(kValueCharacters.size()) - 1)
+                       / int(kValueCharacters.size());
+    for (char digit = '0'; digit <= '9'; ++digit)
+        perCharacter = qMax(perCharacter, metrics.horizontalAdvance(QLatin1Char(digit)));
+    return qMax(metrics.horizontalAdvance(caption), perCharacter * int(caption.size()));
+}
 
 bool isNumber(const QVariant &value)
 {
@@ -321,7 +335,7 @@ void FlexGrid::setFormatString(const QString &format)
         }
         if (Rows() > 0)
             setTextMatrix(0, c, text);
-        setColWidth(c, fontMetrics().horizontalAdvance(text) + kTextPadding);
+        setColWidth(c, captionWidth(fontMetrics(), text) + kTextPadding);
     }
 }
 

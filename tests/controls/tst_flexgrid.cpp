@@ -66,6 +66,8 @@ private slots:
     void floatingEditorFollowsTheCell();
     void fixedRowAndColumnAreCells();
     void formatStringSetsHeadersAndWidths();
+    void paddedCaptionsMakeRoomForTheirValues_data();
+    void paddedCaptionsMakeRoomForTheirValues();
     void clearEmptiesEveryCell();
     void badCellIsAnError();
     void bindingFillsColumnsAfterTheFixedOne();
@@ -266,6 +268,30 @@ void TestFlexGrid::formatStringSetsHeadersAndWidths()
     QVERIFY(grid.ColWidth(2) < grid.ColWidth(1));
     grid.setTextMatrix(1, 3, QStringLiteral("150.00"));
     QCOMPARE(grid.item(0, 2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+}
+
+void TestFlexGrid::paddedCaptionsMakeRoomForTheirValues_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("admission number") << "Adm #      " << "00000012345";
+    QTest::newRow("date and time") << "Transaction Date      " << "12/14/2026 10:45:00 AM";
+    QTest::newRow("ID number") << "IDNum         " << "0000000001B";
+    QTest::newRow("status") << "Status    " << "CANCELLED";
+}
+
+void TestFlexGrid::paddedCaptionsMakeRoomForTheirValues()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    FlexGrid grid;
+    grid.setFormatString(QStringLiteral("   |<") + caption);
+    QVERIFY(grid.ColWidth(1) >= grid.fontMetrics().horizontalAdvance(caption));
+    QVERIFY2(grid.ColWidth(1) >= grid.fontMetrics().horizontalAdvance(value),
+             qPrintable(QStringLiteral("%1 px for \"%2\" (%3 px)")
+                            .arg(grid.ColWidth(1))
+                            .arg(value)
+                            .arg(grid.fontMetrics().horizontalAdvance(value))));
 }
 
 void TestFlexGrid::clearEmptiesEveryCell()
