@@ -8,6 +8,7 @@
 #include "exam/SaveStatement.h"
 #include "exam/MedicalHistoryDialog.h"
 #include "exam/ResultEntryDialog.h"
+#include "exam/SheetScrollArea.h"
 #include "globals/Globals.h"
 #include "reports/ModFuncReports.h"
 #include "runtime/Error.h"
@@ -34,14 +35,23 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
     setWindowTitle(m_setup.caption);
     setFont(QFont(QStringLiteral("Arial"), 8));
     auto *main = new QVBoxLayout(this);
+    // The fields scroll on a screen too small for them; the buttons stay below.
+    auto *scroll = new SheetScrollArea(this);
+    auto *fields = new QWidget(scroll);
+    auto *fieldsLayout = new QVBoxLayout(fields);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    // The fields keep their full size and scroll, never squeeze.
+    fieldsLayout->setSizeConstraint(QLayout::SetFixedSize);
     buildIdentity(this, true);
     auto *identity = new QHBoxLayout;
     identity->addWidget(fraName, 3);
     identity->addWidget(fraHospital, 4);
-    main->addLayout(identity);
+    fieldsLayout->addLayout(identity);
 
     m_body = new QVBoxLayout;
-    main->addLayout(m_body);
+    fieldsLayout->addLayout(m_body);
+    scroll->setWidget(fields);
+    main->addWidget(scroll);
 
     auto *buttons = new QHBoxLayout;
     if (m_setup.medicalHistory) {
@@ -62,6 +72,9 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
     main->addLayout(buttons);
+    const QMargins margins = main->contentsMargins();
+    scroll->setRoom(margins.left() + margins.right(),
+                    margins.top() + margins.bottom() + main->spacing() + buttons->sizeHint().height());
     if (cmdNext)
         connect(cmdNext, &QPushButton::clicked, this, &ExamSheet::cmdNext_Click);
     connect(cmdSave, &QPushButton::clicked, this, &ExamSheet::cmdSave_Click);

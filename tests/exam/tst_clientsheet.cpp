@@ -8,15 +8,31 @@
 #include "exam/client/frmMedHistBrask.h"
 #include "exam/client/frmPEBrask.h"
 #include "exam/client/frmPEDorvel.h"
+#include "exam/client/frmPESelvan.h"
+#include "exam/client/frmPETorvelDoctors.h"
+#include "exam/older/frmPhyExam.h"
+#include "exam/overseas/frmPEOtherCountry.h"
+#include "exam/overseas/frmPETaiwan.h"
 #include "reportengine/Report.h"
 #include "reportengine/Viewer.h"
 #include "reports/frmReportView.h"
 #include "support/Desk.h"
 
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 using platform::Forms;
+using SheetLoader = std::function<exam::ExamSheet &()>;
+Q_DECLARE_METATYPE(SheetLoader)
+
+namespace {
+template<class T> SheetLoader sheetOf()
+{
+    return []() -> exam::ExamSheet & { return Forms::load<T>(); };
+}
+} // namespace
 using testsupport::Fixture;
 
 namespace {
@@ -63,6 +79,8 @@ private slots:
     void doctorLookUpsFillCodeAndName();
     void viewMedicalHistoryHandsThePersonOver();
     void sheetsShownForRealAsAClerkUsesThem();
+    void sheetKeepsItsButtonsOnTheScreen_data();
+    void sheetKeepsItsButtonsOnTheScreen();
 };
 
 void TestClientSheet::saveAndPrintRefuseBeforeResultEntry_data()
@@ -309,6 +327,39 @@ void TestClientSheet::sheetsShownForRealAsAClerkUsesThem()
     QCOMPARE(row.text(QStringLiteral("Position")), QStringLiteral("COOK"));
     QCOMPARE(row.text(QStringLiteral("Rating")), QStringLiteral("C"));
     QVERIFY(!Forms::exists<frmPEDorvel>());
+}
+
+void TestClientSheet::sheetKeepsItsButtonsOnTheScreen_data()
+{
+    QTest::addColumn<SheetLoader>("sheet");
+    QTest::newRow("Selvan") << sheetOf<frmPESelvan>();
+    QTest::newRow("Torvel") << sheetOf<frmPETorvelDoctors>();
+    QTest::newRow("Brask") << sheetOf<frmPEBrask>();
+    QTest::newRow("Dorvel") << sheetOf<frmPEDorvel>();
+    QTest::newRow("Other Country") << sheetOf<frmPEOtherCountry>();
+    QTest::newRow("Taiwan") << sheetOf<frmPETaiwan>();
+    QTest::newRow("older form") << sheetOf<frmPhyExam>();
+}
+
+void TestClientSheet::sheetKeepsItsButtonsOnTheScreen()
+{
+    QFETCH(SheetLoader, sheet);
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
+    exam::ExamSheet &window = sheet();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The test screen (800 x 600) is smaller than any sheet.
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY2(window.frameGeometry().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 px high").arg(window.frameGeometry().height())));
+    for (QPushButton *button : {window.cmdSave, window.cmdPrint, window.cmdCancel})
+        QVERIFY2(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
+                 qPrintable(button->objectName()));
+    // The fields below the fold are reached by scrolling.
+    auto *area = window.findChild<QScrollArea *>();
+    QVERIFY(area);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    window.hide();
 }
 
 VELMORA_TEST_MAIN(TestClientSheet)
