@@ -401,25 +401,26 @@ void PageLayout::paintRow(QPainter &painter, const MarkupTable &table, const Tab
                 left += (room - line.width) / 2;
             for (const Fragment &fragment : line.fragments) {
                 FontFace &face = *fragment.face;
-                GlyphBatch *batch = nullptr;
-                for (GlyphBatch &b : m_batches) {
-                    if (b.face == &face && b.color == style.color) {
-                        batch = &b;
-                        break;
+                const auto batchOf = [&](FontFace *glyphFace) {
+                    for (GlyphBatch &b : m_batches) {
+                        if (b.face == glyphFace && b.color == style.color)
+                            return &b;
                     }
-                }
-                if (!batch) {
-                    m_batches.append({&face, style.color, {}, {}});
-                    batch = &m_batches.last();
-                }
+                    m_batches.append({glyphFace, style.color, {}, {}});
+                    return &m_batches.last();
+                };
                 const FontFace::Shaped &shaped = face.shaped(fragment.text);
+                GlyphBatch *batch = shaped.faces.isEmpty() ? batchOf(&face) : nullptr;
                 double gx = left + fragment.x;
                 const double baseline = top + face.ascent();
                 for (int i = 0; i < shaped.glyphs.size(); ++i) {
                     // Blanks draw nothing; leaving them out keeps the file small.
                     if (fragment.text.size() != shaped.glyphs.size() || fragment.text.at(i) != QLatin1Char(' ')) {
-                        batch->glyphs.append(shaped.glyphs.at(i));
-                        batch->positions.append(QPointF(gx, baseline));
+                        // A glyph of a fallback face goes into that face's run
+                        // (found afresh: a new run may move the others).
+                        GlyphBatch *target = shaped.faces.isEmpty() ? batch : batchOf(shaped.faces.at(i));
+                        target->glyphs.append(shaped.glyphs.at(i));
+                        target->positions.append(QPointF(gx, baseline));
                     }
                     gx += shaped.advances.at(i).x();
                 }

@@ -351,6 +351,10 @@ private:
                 return true;
             }
             const auto a = attributesOf(t.body);
+            // A cell over several rows shifts the cells of the rows below it:
+            // only the HTML renderer places them.
+            if (a.value(QStringLiteral("rowspan"), QStringLiteral("1")).toInt() > 1)
+                return false;
             CellStyle style = m_rowStyle;
             style.background = QColor();
             if (name == QLatin1String("th")) {

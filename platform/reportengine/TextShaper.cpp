@@ -3,10 +3,38 @@
 #include "reportengine/ReportMarkup.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QMutex>
 
 namespace reportengine {
 
+namespace {
+
+// The first installed family with a glyph for the character; empty when none
+// has one. Asked once per character for the whole run.
+QString familyWith(char32_t character)
+{
+    static QMutex mutex;
+    static QHash<char32_t, QString> known;
+    QMutexLocker lock(&mutex);
+    const auto it = known.constFind(character);
+    if (it != known.constEnd())
+        return *it;
+    QString found;
+    for (const QString &family : QFontDatabase::families()) {
+        if (QRawFont::fromFont(QFont(family)).supportsCharacter(character)) {
+            found = family;
+            break;
+        }
+    }
+    known.insert(character, found);
+    return found;
+}
+
+} // namespace
+
 FontFace::FontFace(const QString &family, double pointSize, bool bold, bool italic)
+    : m_family(family), m_pointSize(pointSize), m_bold(bold), m_italic(italic)
 {
     QFont font(family);
     font.setPointSizeF(pointSize);
@@ -33,10 +61,56 @@ const FontFace::Shaped &FontFace::shaped(const QString &text)
         m_shaped.clear();
     Shaped s;
     s.glyphs = m_raw.glyphIndexesForString(text);
-    s.advances = m_raw.advancesForGlyphIndexes(s.glyphs, QRawFont::SeparateAdvances);
+    if (!s.glyphs.contains(0u)) {
+        s.advances = m_raw.advancesForGlyphIndexes(s.glyphs, QRawFont::SeparateAdvances);
+    } else {
+        // Characters this font lacks (a name in another script) are set in a
+        // family that has them, as the paragraph renderer does.
+        s.glyphs.clear();
+        QString run;
+        FontFace *runFace = this;
+        for (qsizetype at = 0, next = 0; at < text.size(); at = next) {
+            char32_t character = text.at(at).unicode();
+            next = at + 1;
+            if (text.at(at).isHighSurrogate() && next < text.size() && text.at(next).isLowSurrogate())
+                character = QChar::surrogateToUcs4(text.at(at), text.at(next++));
+            FontFace *face = this;
+            if (!m_raw.supportsCharacter(character)) {
+                if (FontFace *fallback = fallbackFor(character))
+                    face = fallback;
+            }
+            if (face != runFace && !run.isEmpty()) {
+                append(s, run, runFace);
+                run.clear();
+            }
+            runFace = face;
+            run += text.mid(at, next - at);
+        }
+        if (!run.isEmpty())
+            append(s, run, runFace);
+    }
     for (const QPointF &a : std::as_const(s.advances))
         s.width += a.x();
     return *m_shaped.insert(text, s);
+}
+
+void FontFace::append(Shaped &shaped, const QString &text, FontFace *face)
+{
+    const QList<quint32> glyphs = face->m_raw.glyphIndexesForString(text);
+    shaped.glyphs += glyphs;
+    shaped.advances += face->m_raw.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances);
+    shaped.faces += QList<FontFace *>(glyphs.size(), face);
+}
+
+FontFace *FontFace::fallbackFor(char32_t character)
+{
+    const QString family = familyWith(character);
+    if (family.isEmpty())
+        return nullptr;
+    std::shared_ptr<FontFace> &face = m_fallbacks[family];
+    if (!face)
+        face = std::make_shared<FontFace>(family, m_pointSize, m_bold, m_italic);
+    return face->m_raw.supportsCharacter(character) ? face.get() : nullptr;
 }
 
 FontFace &TextShaper::face(const CellStyle &style, bool bold, bool italic)

@@ -24,6 +24,9 @@ public:
     {
         QList<quint32> glyphs;
         QList<QPointF> advances;
+        // The face of each glyph when some come from a fallback face; empty
+        // when all are this face's own.
+        QList<FontFace *> faces;
         double width = 0;
     };
     const Shaped &shaped(const QString &text);
@@ -35,6 +38,16 @@ public:
     double spaceWidth() const { return m_spaceWidth; }
 
 private:
+    // The face of the same size and weight in a family that has the
+    // character, for one this font lacks; null when no family has it.
+    FontFace *fallbackFor(char32_t character);
+    void append(Shaped &shaped, const QString &text, FontFace *face);
+
+    QString m_family;
+    double m_pointSize = 0;
+    bool m_bold = false;
+    bool m_italic = false;
+    QHash<QString, std::shared_ptr<FontFace>> m_fallbacks;
     QRawFont m_raw;
     double m_ascent = 0;
     double m_lineHeight = 0;

@@ -3,11 +3,16 @@
 #include "reportengine/PageLayout.h"
 #include "reportengine/ReportError.h"
 #include "reportengine/ReportMarkup.h"
+#include "reportengine/TextShaper.h"
 #include "reportengine/Viewer.h"
 #include "server/EmbeddedServer.h"
 #include "support/Fixture.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -152,6 +157,8 @@ private slots:
     void pagedTextIsTheDocumentsText();
     void tablesWithOtherMarkupStayHtml();
     void sharedStyleSheetComesFirst();
+    void cellsOverSeveralRowsStayHtml();
+    void cellTextFallsBackToAFontWithTheCharacter();
     void cancelledSaveLeavesTheEarlierFile();
     void previewFitsThePageWidth();
     void saveDialogOpensInTheDocumentsFolder();
@@ -573,6 +580,55 @@ void TestReportEngine::tablesWithOtherMarkupStayHtml()
     QCOMPARE(layout.pageCount(), 1);
     QVERIFY2(c.report->plainText().contains(QStringLiteral("Company: ZETA PORTS")), qPrintable(c.report->plainText()));
     QVERIFY(c.report->plainText().contains(QStringLiteral("Total patients: 3 Total amount: 2,550.50")));
+}
+
+void TestReportEngine::cellsOverSeveralRowsStayHtml()
+{
+    QTemporaryDir dir;
+    const QString layout = QStringLiteral(
+        "[Layout]\n<html><body><table border=\"1\">"
+        "<tr><th></th><th>Far</th><th>Color Vision</th><th>Hearing</th></tr>"
+        "<tr><td>Uncorrected</td><td>OD 20/20</td><td rowspan=\"2\">ADEQUATE</td><td>AD 15/15</td></tr>"
+        "<tr><td>Corrected</td><td>OD 20/25</td><td>AS 15/20</td></tr></table></body></html>");
+    reportengine::Application app([](const reportengine::LogOnInfo &) -> db::Connection & { throw db::Error("none"); });
+    auto report = app.OpenReport(writeFile(dir, QStringLiteral("Vision.rpt"), layout));
+    QVERIFY(report->markup()->tables.isEmpty());
+    // The corrected hearing stands under "Hearing", beside the colour vision cell.
+    QTextDocument &document = report->document();
+    QTextCursor found = document.find(QStringLiteral("AS 15/20"));
+    QVERIFY(!found.isNull());
+    QTextTable *table = found.currentTable();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(found).column(), 3);
+    QCOMPARE(table->cellAt(document.find(QStringLiteral("Hearing"))).column(), 3);
+}
+
+void TestReportEngine::cellTextFallsBackToAFontWithTheCharacter()
+{
+    reportengine::FontFace face(QStringLiteral("Arial"), 9, false, false);
+    // A character the cell's font lacks and another installed family has.
+    char32_t missing = 0;
+    for (char32_t candidate : {char32_t(0x4E2D), char32_t(0x0E01), char32_t(0x1D49C)}) {
+        if (face.raw().supportsCharacter(candidate))
+            continue;
+        for (const QString &family : QFontDatabase::families()) {
+            if (QRawFont::fromFont(QFont(family)).supportsCharacter(candidate)) {
+                missing = candidate;
+                break;
+            }
+        }
+        if (missing)
+            break;
+    }
+    if (!missing)
+        QSKIP("no installed family has a character the cell's font lacks");
+    const QString text = QStringLiteral("LIM ") + QString::fromUcs4(&missing, 1) + QStringLiteral(" ANA");
+    const auto &shaped = face.shaped(text);
+    QVERIFY2(!shaped.glyphs.contains(0u), qPrintable(text));
+    QCOMPARE(shaped.faces.size(), shaped.glyphs.size());
+    QVERIFY(shaped.faces.first() == &face);
+    QVERIFY(shaped.faces.at(4) != &face);
+    QVERIFY(shaped.advances.at(4).x() > 0);
 }
 
 void TestReportEngine::sharedStyleSheetComesFirst()
