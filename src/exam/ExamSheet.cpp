@@ -36,7 +36,7 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
     setFont(QFont(QStringLiteral("Arial"), 8));
     auto *main = new QVBoxLayout(this);
     // The fields scroll on a screen too small for them; the buttons stay below.
-    auto *scroll = new SheetScrollArea(this);
+    auto *scroll = m_scroll = new SheetScrollArea(this);
     auto *fields = new QWidget(scroll);
     auto *fieldsLayout = new QVBoxLayout(fields);
     fieldsLayout->setContentsMargins(0, 0, 0, 0);
@@ -81,6 +81,16 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
     connect(cmdPrint, &QPushButton::clicked, this, &ExamSheet::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ExamSheet::cmdCancel_Click);
     fixSize();
+}
+
+void ExamSheet::showEvent(QShowEvent *event)
+{
+    // The sheet laid out its fields after the frame was built: size the
+    // window to them before it is placed on the screen.
+    m_scroll->updateGeometry();
+    if (QLayout *main = layout())
+        main->activate();
+    ExamForm::showEvent(event);
 }
 
 void ExamSheet::cmdView_Click()

@@ -1,5 +1,6 @@
 #include "exam/SheetScrollArea.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +22,13 @@ void SheetScrollArea::setRoom(int width, int height)
 {
     m_room = QSize(width, height);
     updateGeometry();
+}
+
+bool SheetScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 QSize SheetScrollArea::sizeHint() const

@@ -15,6 +15,10 @@ public:
     void setRoom(int width, int height);
     QSize sizeHint() const override;
 
+protected:
+    // Fields added or shown after the frame was built change the size it asks for.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QSize m_room;
 };

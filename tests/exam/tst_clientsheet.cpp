@@ -355,10 +355,15 @@ void TestClientSheet::sheetKeepsItsButtonsOnTheScreen()
     for (QPushButton *button : {window.cmdSave, window.cmdPrint, window.cmdCancel})
         QVERIFY2(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
                  qPrintable(button->objectName()));
-    // The fields below the fold are reached by scrolling.
+    // The fields below the fold are reached by scrolling; the window takes
+    // the screen's height and, where they fit, the fields' whole width.
     auto *area = window.findChild<QScrollArea *>();
     QVERIFY(area);
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QVERIFY2(window.frameGeometry().height() >= screen.height() - 80,
+             qPrintable(QStringLiteral("%1 px high").arg(window.frameGeometry().height())));
+    if (area->widget()->width() + 60 <= screen.width())
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     window.hide();
 }
 
