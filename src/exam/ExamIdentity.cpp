@@ -59,6 +59,23 @@ void ExamIdentity::buildIdentity(QWidget *parent, bool showTransNo)
         hospital->setRowVisible(txtTransNo, false);
 }
 
+void ExamIdentity::arrangeHospitalInformation(const QList<QLineEdit *> &order)
+{
+    auto *hospital = static_cast<QFormLayout *>(fraHospital->layout());
+    const bool transNoShown = !txtTransNo->isHidden();
+    QList<QWidget *> rows(order.cbegin(), order.cend());
+    rows << dtExamDate;
+    QList<QFormLayout::TakeRowResult> taken;
+    for (QWidget *field : std::as_const(rows))
+        taken << hospital->takeRow(field);
+    for (const QFormLayout::TakeRowResult &row : std::as_const(taken)) {
+        hospital->addRow(row.labelItem->widget(), row.fieldItem->widget());
+        delete row.labelItem;
+        delete row.fieldItem;
+    }
+    hospital->setRowVisible(txtTransNo, transNoShown);
+}
+
 void ExamIdentity::addIdentity(SaveStatement &statement) const
 {
     statement.trimmed(txtHospNo->text())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QGroupBox;
@@ -53,6 +54,9 @@ protected:
     // Creates the two frames under parent (the sheet lays them out); the
     // transaction number hidden where the sheet does not show it.
     void buildIdentity(QWidget *parent, bool showTransNo);
+    // Puts the boxes of "Hospital Information" in the sheet's own order, the
+    // examination date last (built: hospital, transaction, ID, control number).
+    void arrangeHospitalInformation(const QList<QLineEdit *> &order);
 };
 
 } // namespace exam

@@ -14,7 +14,8 @@ namespace exam {
 template<class Sheet>
 void buildVisionBand(FieldGrid &s, Sheet *sheet)
 {
-    s.label(0, 1, QStringLiteral("Visual Acuity  -  Far Vision"), 4);
+    s.label(0, 0, QStringLiteral("Visual Acuity"));
+    s.label(0, 1, QStringLiteral("Far Vision"), 4);
     s.label(0, 5, QStringLiteral("Near Vision"), 4);
     s.label(0, 9, QStringLiteral("Color Vision"));
     s.label(0, 10, QStringLiteral("Hearing"), 2);

@@ -3,8 +3,10 @@
 #include "codesearch/PickList.h"
 #include "codesearch/clsCodeSearch.h"
 #include "controls/MsgBox.h"
+#include "exam/ToothChart.h"
 #include "exam/client/frmExamBrask.h"
 #include "exam/client/frmExamDorvel.h"
+#include "exam/client/frmExamSelvan.h"
 #include "exam/client/frmMedHistBrask.h"
 #include "exam/client/frmPEBrask.h"
 #include "exam/client/frmPEDorvel.h"
@@ -18,6 +20,10 @@
 #include "reports/frmReportView.h"
 #include "support/Desk.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,6 +87,9 @@ private slots:
     void sheetsShownForRealAsAClerkUsesThem();
     void sheetKeepsItsButtonsOnTheScreen_data();
     void sheetKeepsItsButtonsOnTheScreen();
+    void hospitalInformationInTheSheetsOrder_data();
+    void hospitalInformationInTheSheetsOrder();
+    void captionsAndLegendsAsDesigned();
 };
 
 void TestClientSheet::saveAndPrintRefuseBeforeResultEntry_data()
@@ -365,6 +374,72 @@ void TestClientSheet::sheetKeepsItsButtonsOnTheScreen()
     if (area->widget()->width() + 60 <= screen.width())
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     window.hide();
+}
+
+void TestClientSheet::hospitalInformationInTheSheetsOrder_data()
+{
+    QTest::addColumn<SheetLoader>("sheet");
+    QTest::addColumn<QStringList>("order");
+    const QStringList client{"txtHospNo", "txtTransNo", "txtIDNum", "txtContNo", "dtExamDate"};
+    QTest::newRow("Selvan") << sheetOf<frmPESelvan>() << client;
+    QTest::newRow("Brask") << sheetOf<frmPEBrask>() << client;
+    QTest::newRow("Other Country") << sheetOf<frmPEOtherCountry>() << client;
+    QTest::newRow("Torvel") << sheetOf<frmPETorvelDoctors>()
+                            << QStringList{"txtTransNo", "txtHospNo", "txtContNo", "txtIDNum", "dtExamDate"};
+    QTest::newRow("Taiwan") << sheetOf<frmPETaiwan>()
+                            << QStringList{"txtHospNo", "txtIDNum", "txtTransNo", "txtContNo", "dtExamDate"};
+    QTest::newRow("older form") << sheetOf<frmPhyExam>()
+                                << QStringList{"txtHospNo", "txtContNo", "txtIDNum", "txtTransNo", "dtExamDate"};
+}
+
+void TestClientSheet::hospitalInformationInTheSheetsOrder()
+{
+    QFETCH(SheetLoader, sheet);
+    QFETCH(QStringList, order);
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
+    exam::ExamSheet &window = sheet();
+    auto *form = qobject_cast<QFormLayout *>(window.fraHospital->layout());
+    QVERIFY(form);
+    QStringList shown;
+    for (int row = 0; row < form->rowCount(); ++row)
+        shown << form->itemAt(row, QFormLayout::FieldRole)->widget()->objectName();
+    QCOMPARE(shown, order);
+    // Only the older form hides the transaction number.
+    QCOMPARE(window.txtTransNo->isHidden(), window.objectName() == QLatin1String("frmPhyExam"));
+}
+
+void TestClientSheet::captionsAndLegendsAsDesigned()
+{
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
+    QCOMPARE(Forms::load<frmExamSelvan>().windowTitle(), QStringLiteral("Result Entry  ( Selvan Company )"));
+    const auto labelsOf = [](QWidget &window) {
+        QStringList texts;
+        for (auto *label : window.findChildren<QLabel *>())
+            texts << label->text();
+        return texts;
+    };
+    const QStringList torvel = labelsOf(Forms::load<frmPETorvelDoctors>());
+    for (const char *text : {"Legend :", "Denture - d", "Capped - c", "Filled - f", "Root Fragmented - r",
+                             "Carious - v", "Missing - x", "Visual Acuity", "Far Vision", "Near Vision"})
+        QVERIFY2(torvel.contains(QLatin1String(text)), text);
+    // The tooth numbers head the chart, above the upper row.
+    auto &older = Forms::load<frmPhyExam>();
+    auto *chart = qobject_cast<QGridLayout *>(older.teeth->layout());
+    QVERIFY(chart);
+    const auto rowOf = [chart](QWidget *widget) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        chart->getItemPosition(chart->indexOf(widget), &row, &column, &rows, &columns);
+        return row;
+    };
+    QLabel *number = nullptr;
+    for (auto *label : older.teeth->findChildren<QLabel *>())
+        if (label->text() == QLatin1String("8") && !number)
+            number = label;
+    QVERIFY(number);
+    QVERIFY(rowOf(number) < rowOf(older.teeth->upperL[7]));
+    const QStringList olderLabels = labelsOf(older);
+    for (const char *text : {"Legend :", "Carious - v", "Root Fragmented - r", "Missing - x"})
+        QVERIFY2(olderLabels.contains(QLatin1String(text)), text);
 }
 
 VELMORA_TEST_MAIN(TestClientSheet)

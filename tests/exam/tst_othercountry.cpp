@@ -1,4 +1,6 @@
 #include "tst_clientsheet_support.h"
+
+#include "exam/MemoBox.h"
 #include "tst_exam_support.h"
 
 #include "controls/MsgBox.h"
@@ -279,7 +281,7 @@ void TestOtherCountry::printedFormShowsTheSavedExamination()
     clientsheet::handOver(sheet);
     sheet.txtHt->setText(QStringLiteral("171"));
     (*sheet.txtPEFindings)[10]->setText(QStringLiteral("MURMUR"));
-    (*sheet.txtPEFindings)[23]->setText(QStringLiteral("SEE CARDIOLOGIST"));
+    sheet.txtPERemarks->setText(QStringLiteral("SEE CARDIOLOGIST"));
     sheet.txtUAudio->setText(QStringLiteral("25DB"));
     sheet.optSpeech->setChecked(1);
     auto &entry = Forms::load<frmExamOtherCountry>();

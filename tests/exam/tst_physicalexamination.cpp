@@ -17,6 +17,7 @@
 #include "support/Windows.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMap>
@@ -245,6 +246,11 @@ void TestPhysicalExamination::designState()
     QCOMPARE(s.txtWt->maxLength(), 5);
     QCOMPARE(s.txtTemperature->maxLength(), 6);
     QVERIFY(s.txtTransNo->isHidden() && s.txtCode->isHidden() && s.cmdCompany->isHidden());
+    auto *hospital = qobject_cast<QFormLayout *>(s.fraHospital->layout());
+    QStringList order;
+    for (int row = 0; row < hospital->rowCount(); ++row)
+        order << hospital->itemAt(row, QFormLayout::FieldRole)->widget()->objectName();
+    QCOMPARE(order, (QStringList{"txtHospNo", "txtContNo", "txtIDNum", "txtTransNo", "dtExamDate"}));
     QCOMPARE(s.cmdNext->text(), QStringLiteral("&Result Entry"));
     QCOMPARE(s.cmdSave->text(), QStringLiteral("&Save and Exit"));
 

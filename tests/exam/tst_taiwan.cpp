@@ -2,6 +2,7 @@
 #include "tst_exam_support.h"
 
 #include "db/Error.h"
+#include "exam/MemoBox.h"
 #include "exam/overseas/TaiwanCodes.h"
 #include "exam/overseas/TaiwanResult.h"
 #include "exam/overseas/frmExamTaiwan.h"
@@ -98,7 +99,7 @@ void fillEverything(frmPETaiwan &sheet, frmExamTaiwan &entry)
     setBox(&entry, "txtMorphPos", QStringLiteral("350"));
     choose(&entry, "optAmph", 1);
     setBox(&entry, "txtAmphNeg", QStringLiteral("200"));
-    setBox(&entry, "txtRemarks", QStringLiteral(" fit to work "));
+    testsupport::control<exam::MemoBox>(&entry, "txtRemarks")->setText(QStringLiteral(" fit to work "));
     entry.txtECode->setText(QStringLiteral(" 1001 "));
     entry.txtExaminer->setText(QStringLiteral("SANTOS, MARIA ELENA REYES"));
     entry.txtHCode->setText(QStringLiteral("1002"));
@@ -112,6 +113,8 @@ QMap<QString, QString> shown(QWidget *window)
     for (auto *box : window->findChildren<QLineEdit *>())
         if (box->objectName().startsWith(QLatin1String("txt")))
             seen.insert(box->objectName(), box->text());
+    for (auto *box : window->findChildren<exam::MemoBox *>())
+        seen.insert(box->objectName(), box->text());
     for (auto *group : window->findChildren<platform::ControlArrayBase *>())
         seen.insert(group->objectName(), QString::number(group->checkedIndex()));
     return seen;
@@ -130,6 +133,7 @@ private slots:
     void untouchedResultEntrySavesTheDesignCodes();
     void saveThenLoadShowsEveryControl();
     void failedLoadLeavesNoWindowBehind();
+    void remarksTakeFiftyTypedCharactersOnSeveralLines();
     void loadedCodesChooseTheirOptions_data();
     void loadedCodesChooseTheirOptions();
     void sheetCompletesThePatient_data();
@@ -260,6 +264,7 @@ void TestTaiwan::saveThenLoadShowsEveryControl()
         box->setText(box->text().trimmed());
     for (QLineEdit *box : entry.findChildren<QLineEdit *>())
         box->setText(box->text().trimmed());
+    entry.txtRemarks->setText(entry.txtRemarks->text().trimmed());
     clientsheet::resultEntry<frmExamTaiwan>(sheet);
     QMap<QString, QString> before = shown(&sheet);
     const QMap<QString, QString> entryBefore = shown(&entry);
@@ -300,6 +305,25 @@ void TestTaiwan::failedLoadLeavesNoWindowBehind()
     testsupport::settle();
     QVERIFY(!Forms::exists<frmPETaiwan>());
     QVERIFY(!Forms::exists<frmExamTaiwan>());
+}
+
+void TestTaiwan::remarksTakeFiftyTypedCharactersOnSeveralLines()
+{
+    clientsheet::ClientFixture f{QString()};
+    auto &entry = Forms::load<frmExamTaiwan>();
+    exam::MemoBox *remarks = entry.txtRemarks;
+    QCOMPARE(remarks->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    remarks->setFocus();
+    QTest::keyClicks(remarks, QString(45, QLatin1Char('A')));
+    QTest::keyClick(remarks, Qt::Key_Return);
+    QTest::keyClicks(remarks, QStringLiteral("BCDEFGH"));
+    QCOMPARE(remarks->text(), QString(45, QLatin1Char('A')) + QStringLiteral("\nBCDE"));
+    // A saved text is shown whole, and typing still adds nothing beyond it.
+    const QString saved = QString(60, QLatin1Char('X'));
+    remarks->setText(saved);
+    QTest::keyClick(remarks, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(remarks, QStringLiteral("Y"));
+    QCOMPARE(remarks->text(), saved);
 }
 
 void TestTaiwan::loadedCodesChooseTheirOptions_data()

@@ -61,14 +61,23 @@ frmExamDorvel::frmExamDorvel()
     txtPattellar = grid.box(11, 0, "txtPattellar", QStringLiteral("Reflexes : Pattellar"), 10);
     txtSerology = grid.box(11, 1, "txtSerology", QStringLiteral("Blood : Serology"), 10);
     txtAlbumen = grid.box(11, 2, "txtAlbumen", QStringLiteral("Urine :  Albumen"), 10);
+    // "Laboratory" over "Exams" stand between the reflex boxes and the blood boxes.
+    const auto laboratoryField = [&grid](int row, const char *name, const QString &note, const QString &label) {
+        auto *labels = new QWidget(grid.container());
+        auto *line = new QHBoxLayout(labels);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new QLabel(note, labels));
+        line->addStretch();
+        line->addWidget(new QLabel(label, labels));
+        grid.grid()->addWidget(labels, row, 2);
+        return grid.bareBox(row, 3, name, 10);
+    };
     txtPupillary = grid.box(12, 0, "txtPupillary", QStringLiteral("Pupillary"), 10);
-    txtType = grid.box(12, 1, "txtType", QStringLiteral("Type"), 10);
+    txtType = laboratoryField(12, "txtType", QStringLiteral("Laboratory"), QStringLiteral("Type"));
     txtSugar = grid.box(12, 2, "txtSugar", QStringLiteral("Sugar"), 10);
     txtRomberg = grid.box(13, 0, "txtRomberg", QStringLiteral("Romberg"), 10);
-    txtHemoglobin = grid.box(13, 1, "txtHemoglobin", QStringLiteral("Hemoglobin"), 10);
+    txtHemoglobin = laboratoryField(13, "txtHemoglobin", QStringLiteral("Exams"), QStringLiteral("Hemoglobin"));
     txtFeces = grid.box(13, 2, "txtFeces", QStringLiteral("Feces"), 10);
-    grid.label(12, 6, QStringLiteral("Laboratory"));
-    grid.label(13, 6, QStringLiteral("Exams"));
     body()->addWidget(findings);
 
     auto *rating = new QHBoxLayout;

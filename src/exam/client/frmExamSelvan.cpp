@@ -43,7 +43,7 @@ const QStringList RecommendCodes{QStringLiteral("F"), QStringLiteral("U"), QStri
 } // namespace
 
 frmExamSelvan::frmExamSelvan()
-    : ResultEntryDialog("frmExamSelvan", QStringLiteral("Result Entry ( Selvan )"),
+    : ResultEntryDialog("frmExamSelvan", QStringLiteral("Result Entry  ( Selvan Company )"),
                         QStringLiteral("X-Ray and Laboratory Result Entry"))
 {
     auto *results = new QFrame(this);

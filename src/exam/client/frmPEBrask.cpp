@@ -100,7 +100,7 @@ frmPEBrask::frmPEBrask()
     txtBP = v.box(0, 2, "txtBP", QStringLiteral("Blood Pressure :"), 7);
     txtResp = v.box(1, 0, "txtResp", QStringLiteral("Respiration :"), 6);
     txtPulse = v.box(1, 1, "txtPulse", QStringLiteral("Pulse Rate min. :"), 6);
-    // Each test on one line: a RIGHT and a LEFT box, uncorrected then corrected for vision.
+    // Each test on one line: a RIGHT and a LEFT box.
     const auto rightLeft = [&v](int row, int column, const QByteArray &stem) {
         auto *pair = new QHBoxLayout;
         auto *right = platform::makeControl<QLineEdit>(v.container(), (stem + "R").constData());
@@ -118,16 +118,17 @@ frmPEBrask::frmPEBrask()
     };
     v.label(2, 0, QStringLiteral("Hearing Acuity :"));
     std::tie(txtHearR, txtHearL) = rightLeft(2, 1, "txtHear");
+    // Under each vision heading its "Uncorrected" row above its "Corrected" row.
     v.label(3, 0, QStringLiteral("Far Vision :"));
-    v.label(4, 0, QStringLiteral("Near Vision :"));
-    for (int row : {3, 4}) {
+    v.label(5, 0, QStringLiteral("Near Vision :"));
+    for (int row : {3, 5}) {
         v.label(row, 1, QStringLiteral("Uncorrected"));
-        v.label(row, 4, QStringLiteral("Corrected"));
+        v.label(row + 1, 1, QStringLiteral("Corrected"));
     }
     std::tie(txtUFarR, txtUFarL) = rightLeft(3, 2, "txtUFar");
-    std::tie(txtCFarR, txtCFarL) = rightLeft(3, 5, "txtCFar");
-    std::tie(txtUNearR, txtUNearL) = rightLeft(4, 2, "txtUNear");
-    std::tie(txtCNearR, txtCNearL) = rightLeft(4, 5, "txtCNear");
+    std::tie(txtCFarR, txtCFarL) = rightLeft(4, 2, "txtCFar");
+    std::tie(txtUNearR, txtUNearL) = rightLeft(5, 2, "txtUNear");
+    std::tie(txtCNearR, txtCNearL) = rightLeft(6, 2, "txtCNear");
     lower->addWidget(vital, 3);
 
     auto *blood = new QWidget(this);

@@ -69,6 +69,7 @@ frmPETorvelDoctors::frmPETorvelDoctors()
                  QStringLiteral("2"), {{QStringLiteral("\\KVNForm.rpt"), QStringLiteral("Report Generation")}},
                  {}, {}, {}, false})
 {
+    arrangeHospitalInformation({txtTransNo, txtHospNo, txtContNo, txtIDNum});
     auto *history = panel(this);
     exam::FieldGrid h(history);
     txtMarks = h.box(0, 0, "txtMarks", QStringLiteral("Identifying Marks "), 30);
@@ -97,7 +98,10 @@ frmPETorvelDoctors::frmPETorvelDoctors()
     const Item dent{"Dental ( Teeth )", &Sheet::optDent, "optDent", &Sheet::txtDentFind, "txtDentFind"};
     d.answered(this, dent, 1, 0, 15);
     dental->addWidget(dentRow);
-    teeth = new exam::ToothChart(this, QString());
+    teeth = new exam::ToothChart(this,
+                                 QStringLiteral("Legend :\tDenture - d\tCapped - c\tFilled - f\n"
+                                                "\tRoot Fragmented - r\tCarious - v\tMissing - x"),
+                                 exam::ToothChart::Legend::Below);
     txtUpperR = teeth->upperR;
     txtUpperL = teeth->upperL;
     txtLowerR = teeth->lowerR;

@@ -42,6 +42,7 @@ frmPhysicalExamination::frmPhysicalExamination()
     auto *layout = new QVBoxLayout(this);
 
     buildIdentity(this, false);
+    arrangeHospitalInformation({txtHospNo, txtContNo, txtIDNum, txtTransNo});
     auto *top = new QHBoxLayout;
     top->addWidget(fraName, 1);
     top->addWidget(fraHospital, 1);

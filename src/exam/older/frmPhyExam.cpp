@@ -95,6 +95,7 @@ frmPhyExam::frmPhyExam()
                  exam::loaded<frmExamination>(), exam::unloaded<frmExamination>(), exam::loaded<frmMedHist>(), true,
                  false})
 {
+    arrangeHospitalInformation({txtHospNo, txtContNo, txtIDNum, txtTransNo});
     static_cast<QFormLayout *>(fraHospital->layout())->setRowVisible(txtTransNo, false);
 
     auto *vitals = panel(this);
@@ -120,8 +121,10 @@ frmPhyExam::frmPhyExam()
     body()->addWidget(systems);
 
     auto *lower = new QHBoxLayout;
-    teeth = new exam::ToothChart(this, QStringLiteral("Legend :\nDenture - d   Capped - c   Filled - f\n"
-                                                      "Carious - v   Root Fragmented - r   Missing - x"));
+    teeth = new exam::ToothChart(this,
+                                 QStringLiteral("Legend :\tDenture - d\tCapped - c\tFilled - f\n"
+                                                "\tCarious - v\tRoot Fragmented - r\tMissing - x"),
+                                 exam::ToothChart::Legend::Below);
     lower->addWidget(teeth);
     auto *other = panel(this);
     exam::FieldGrid o(other);

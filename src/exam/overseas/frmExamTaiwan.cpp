@@ -3,6 +3,7 @@
 #include "controls/Controls.h"
 #include "exam/AnswerCodes.h"
 #include "exam/FieldGrid.h"
+#include "exam/MemoBox.h"
 #include "exam/ResultRow.h"
 #include "exam/overseas/TaiwanCodes.h"
 #include "runtime/Runtime.h"
@@ -100,7 +101,7 @@ frmExamTaiwan::frmExamTaiwan()
     line(QStringLiteral("E."), QStringLiteral("Chest X-Ray for Tuberculosis :"));
     optTB = g.options(row, 2, "optTB", {QStringLiteral("Normal"), QStringLiteral("Abnormal")}, 1);
     txtTB = g.bareBox(row++, 3, "txtTB", 20);
-    line(QStringLiteral("F."), QStringLiteral("Stool Examination for Parasites\n(Merthiolate-Iodine-Formaldehyde : MIF method) :"));
+    line(QStringLiteral("F."), QStringLiteral("Stool Examination for Parasites (Merthiolate-Iodine-Formaldehyde : MIF method) :"));
     optStool = g.options(row, 2, "optStool", PositiveNegative, Negative);
     g.label(row, 3, QStringLiteral(", Species"));
     txtStool = g.bareBox(row++, 4, "txtStool", 20);
@@ -138,8 +139,9 @@ frmExamTaiwan::frmExamTaiwan()
 
     auto *remarks = new QGroupBox(QStringLiteral("REMARKS :"), this);
     auto *remarksLayout = new QVBoxLayout(remarks);
-    txtRemarks = platform::makeControl<QLineEdit>(remarks, "txtRemarks");
+    txtRemarks = platform::makeControl<exam::MemoBox>(remarks, "txtRemarks");
     txtRemarks->setMaxLength(50);
+    txtRemarks->setFixedHeight(txtRemarks->fontMetrics().lineSpacing() * 3 + 8);
     remarksLayout->addWidget(txtRemarks);
     body()->addWidget(remarks);
     fixSize();

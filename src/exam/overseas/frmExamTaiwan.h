@@ -7,7 +7,7 @@
 
 class QLineEdit;
 class QRadioButton;
-namespace exam { class ResultRow; }
+namespace exam { class MemoBox; class ResultRow; }
 
 // The Taiwan result entry: the serological tests for HIV, syphilis and
 // hepatitis B with their methods, the blood smear for malaria, the chest
@@ -43,7 +43,7 @@ public:
     QLineEdit *txtMorphPos, *txtMorphNeg;
     Options *optAmph;
     QLineEdit *txtAmphPos, *txtAmphNeg;
-    QLineEdit *txtRemarks;
+    exam::MemoBox *txtRemarks;
 
     // The values the sheet's save sends after its own: the tests, the
     // remarks and the two doctors' codes (values 49 to 69 of the save).

@@ -5,6 +5,7 @@
 #include "controls/MsgBox.h"
 #include "exam/AnswerCodes.h"
 #include "exam/FieldGrid.h"
+#include "exam/MemoBox.h"
 #include "exam/overseas/OverseasCodes.h"
 #include "exam/overseas/clsOtherCountry.h"
 #include "exam/overseas/frmExamOtherCountry.h"
@@ -104,18 +105,21 @@ frmPEOtherCountry::frmPEOtherCountry()
     for (int i = 0; i <= RegionCount; ++i) {
         const int row = 1 + (i < LeftBlockRows ? i : i - LeftBlockRows);
         const int column = i < LeftBlockRows ? 0 : 3;
-        QLineEdit *finding = txtPEFindings->add(regions);
         if (i < RegionCount) {
+            QLineEdit *finding = txtPEFindings->add(regions);
             g.label(row, column, QLatin1String(Regions[i]));
             QCheckBox *normal = chkPE->add(regions);
             normal->setChecked(true);
             g.grid()->addWidget(normal, row, column + 1);
             finding->setMaxLength(30);
+            g.grid()->addWidget(finding, row, column + 2);
         } else {
-            g.label(row, column, QStringLiteral("Remarks"));
-            finding->setMaxLength(50);
+            g.label(row, column, QStringLiteral("Remarks"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            txtPERemarks = platform::makeControl<exam::MemoBox>(regions, "txtPEFindings_23");
+            txtPERemarks->setMaxLength(50);
+            txtPERemarks->setFixedHeight(txtPERemarks->fontMetrics().lineSpacing() * 3 + 8);
+            g.grid()->addWidget(txtPERemarks, row, column + 2, 2, 1);
         }
-        g.grid()->addWidget(finding, row, column + 2);
     }
     body()->addWidget(regions);
 
@@ -161,7 +165,7 @@ QList<std::pair<QLineEdit *, QString>> frmPEOtherCountry::textBindings() const
         {txtUNearOS, QStringLiteral("NearVisionOS1")}, {txtCNearOD, QStringLiteral("NearVisionOD2")},
         {txtCNearOS, QStringLiteral("NearVisionOS2")}, {txtUHearAD, QStringLiteral("Hearing1")},
         {txtCHearAS, QStringLiteral("Hearing2")}, {txtUAudio, QStringLiteral("AudioUncorrected")},
-        {txtCAudio, QStringLiteral("AudioCorrected")}, {(*txtPEFindings)[RegionCount], QStringLiteral("PERemarks")}};
+        {txtCAudio, QStringLiteral("AudioCorrected")}};
     for (int i = 0; i < RegionCount; ++i)
         bindings.append({(*txtPEFindings)[i], number("PEFindings", i + 1)});
     for (QLineEdit *tooth : teeth)
@@ -192,6 +196,7 @@ void frmPEOtherCountry::LoadRecord(const QString &key)
     txtMname->setText(record.value(QStringLiteral("MiddleName")));
     for (const auto &[box, property] : textBindings())
         box->setText(record.value(property));
+    txtPERemarks->setText(record.value(QStringLiteral("PERemarks")));
     // Colour vision is one group kept in two codes; "D" wins when both are set.
     optColor->setChecked(-1);
     if (record.value(QStringLiteral("ColorVision1")) == QLatin1String("A"))
@@ -212,6 +217,7 @@ void frmPEOtherCountry::LoadNewRecordValue()
     exam::clsOtherCountry &record = exam::OtherCountryRecord();
     for (const auto &[box, property] : textBindings())
         record.setValue(property, box->text());
+    record.setValue(QStringLiteral("PERemarks"), txtPERemarks->text());
     record.setValue(QStringLiteral("ColorVision1"), optColor->checkedIndex() == 0 ? QStringLiteral("A") : QString());
     record.setValue(QStringLiteral("ColorVision2"), optColor->checkedIndex() == 1 ? QStringLiteral("D") : QString());
     record.setValue(QStringLiteral("Speech"), exam::choiceCode(*optSpeech, AdequateDefectiveCodes));

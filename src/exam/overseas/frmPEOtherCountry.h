@@ -6,6 +6,8 @@
 #include <QList>
 #include <utility>
 
+namespace exam { class MemoBox; }
+
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -31,7 +33,10 @@ public:
     QLineEdit *txtUHearAD, *txtCHearAS, *txtUAudio, *txtCAudio;
     platform::ControlArray<QRadioButton> *optSpeech; // "Adequate" (design), "Defective"
     platform::ControlArray<QCheckBox> *chkPE;        // 0 .. 22; checked = normal
-    platform::ControlArray<QLineEdit> *txtPEFindings; // 0 .. 22, and 23 the remarks
+    platform::ControlArray<QLineEdit> *txtPEFindings; // 0 .. 22
+    // The "Remarks" row's box, element 23 of the findings by its name
+    // ("txtPEFindings_23"), multi-line where the others take one line.
+    exam::MemoBox *txtPERemarks;
     QList<QLineEdit *> teeth; // txtUpperR1..R8, txtUpperL1..L8, txtLowerR1..R8, txtLowerL1..L8
 
     // Copies the sheet and its result entry into the record before a save.

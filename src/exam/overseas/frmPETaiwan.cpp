@@ -119,6 +119,7 @@ frmPETaiwan::frmPETaiwan()
                  exam::loaded<frmExamTaiwan>(), exam::unloaded<frmExamTaiwan>(), exam::loaded<frmMedHistTaiwan>(),
                  true})
 {
+    arrangeHospitalInformation({txtHospNo, txtIDNum, txtTransNo, txtContNo});
     // The applicant's details stand with the names; only the passport number is typed.
     auto *details = static_cast<QFormLayout *>(fraName->layout());
     const auto detail = [this, details](const char *name, const QString &label, bool locked) {
