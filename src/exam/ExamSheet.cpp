@@ -8,7 +8,6 @@
 #include "exam/SaveStatement.h"
 #include "exam/MedicalHistoryDialog.h"
 #include "exam/ResultEntryDialog.h"
-#include "exam/SheetScrollArea.h"
 #include "globals/Globals.h"
 #include "reports/ModFuncReports.h"
 #include "runtime/Error.h"
@@ -35,13 +34,7 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
     setWindowTitle(m_setup.caption);
     setFont(QFont(QStringLiteral("Arial"), 8));
     auto *main = new QVBoxLayout(this);
-    // The fields scroll on a screen too small for them; the buttons stay below.
-    auto *scroll = m_scroll = new SheetScrollArea(this);
-    auto *fields = new QWidget(scroll);
-    auto *fieldsLayout = new QVBoxLayout(fields);
-    fieldsLayout->setContentsMargins(0, 0, 0, 0);
-    // The fields keep their full size and scroll, never squeeze.
-    fieldsLayout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *fieldsLayout = scrolledFields(main);
     buildIdentity(this, true);
     auto *identity = new QHBoxLayout;
     identity->addWidget(fraName, 3);
@@ -50,8 +43,6 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
 
     m_body = new QVBoxLayout;
     fieldsLayout->addLayout(m_body);
-    scroll->setWidget(fields);
-    main->addWidget(scroll);
 
     auto *buttons = new QHBoxLayout;
     if (m_setup.medicalHistory) {
@@ -71,26 +62,13 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
-    main->addLayout(buttons);
-    const QMargins margins = main->contentsMargins();
-    scroll->setRoom(margins.left() + margins.right(),
-                    margins.top() + margins.bottom() + main->spacing() + buttons->sizeHint().height());
+    addButtonRow(main, buttons);
     if (cmdNext)
         connect(cmdNext, &QPushButton::clicked, this, &ExamSheet::cmdNext_Click);
     connect(cmdSave, &QPushButton::clicked, this, &ExamSheet::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &ExamSheet::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ExamSheet::cmdCancel_Click);
     fixSize();
-}
-
-void ExamSheet::showEvent(QShowEvent *event)
-{
-    // The sheet laid out its fields after the frame was built: size the
-    // window to them before it is placed on the screen.
-    m_scroll->updateGeometry();
-    if (QLayout *main = layout())
-        main->activate();
-    ExamForm::showEvent(event);
 }
 
 void ExamSheet::cmdView_Click()

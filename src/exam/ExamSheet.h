@@ -15,7 +15,6 @@ namespace exam {
 
 class MedicalHistoryDialog;
 class ResultEntryDialog;
-class SheetScrollArea;
 
 // A printed form of a sheet: the report file in the application folder (its
 // name begins with the backslash) and the viewer's caption.
@@ -99,7 +98,6 @@ protected:
     virtual void dialogReturned() {}
 
     void Form_Unload(bool &cancel) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     bool resultEntryViewed();
@@ -108,7 +106,6 @@ private:
 
     SheetSetup m_setup;
     QVBoxLayout *m_body;
-    SheetScrollArea *m_scroll;
 };
 
 template<class T> std::function<T &()> loaded()

@@ -20,7 +20,8 @@ ResultEntryDialog::ResultEntryDialog(const char *name, const QString &caption, c
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
     setFont(QFont(QStringLiteral("Arial"), 8));
-    auto *main = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    QVBoxLayout *main = scrolledFields(outer);
     if (!heading.isEmpty()) {
         lblHeading = platform::makeControl<QLabel>(this, "lblHeading", heading);
         QFont font(QStringLiteral("Courier New"), 14);
@@ -59,7 +60,7 @@ ResultEntryDialog::ResultEntryDialog(const char *name, const QString &caption, c
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
-    main->addLayout(buttons);
+    addButtonRow(outer, buttons);
     setCancelButton(cmdCancel);
 
     fixSize();

@@ -13,6 +13,7 @@
 #include "exam/client/frmPESelvan.h"
 #include "exam/client/frmPETorvelDoctors.h"
 #include "exam/older/frmPhyExam.h"
+#include "exam/overseas/frmExamTaiwan.h"
 #include "exam/overseas/frmPEOtherCountry.h"
 #include "exam/overseas/frmPETaiwan.h"
 #include "reportengine/Report.h"
@@ -32,11 +33,17 @@
 using platform::Forms;
 using SheetLoader = std::function<exam::ExamSheet &()>;
 Q_DECLARE_METATYPE(SheetLoader)
+using WindowLoader = std::function<QWidget &()>;
+Q_DECLARE_METATYPE(WindowLoader)
 
 namespace {
 template<class T> SheetLoader sheetOf()
 {
     return []() -> exam::ExamSheet & { return Forms::load<T>(); };
+}
+template<class T> WindowLoader windowOf()
+{
+    return []() -> QWidget & { return Forms::load<T>(); };
 }
 } // namespace
 using testsupport::Fixture;
@@ -340,40 +347,47 @@ void TestClientSheet::sheetsShownForRealAsAClerkUsesThem()
 
 void TestClientSheet::sheetKeepsItsButtonsOnTheScreen_data()
 {
-    QTest::addColumn<SheetLoader>("sheet");
-    QTest::newRow("Selvan") << sheetOf<frmPESelvan>();
-    QTest::newRow("Torvel") << sheetOf<frmPETorvelDoctors>();
-    QTest::newRow("Brask") << sheetOf<frmPEBrask>();
-    QTest::newRow("Dorvel") << sheetOf<frmPEDorvel>();
-    QTest::newRow("Other Country") << sheetOf<frmPEOtherCountry>();
-    QTest::newRow("Taiwan") << sheetOf<frmPETaiwan>();
-    QTest::newRow("older form") << sheetOf<frmPhyExam>();
+    QTest::addColumn<WindowLoader>("window");
+    QTest::newRow("Selvan") << windowOf<frmPESelvan>();
+    QTest::newRow("Torvel") << windowOf<frmPETorvelDoctors>();
+    QTest::newRow("Brask") << windowOf<frmPEBrask>();
+    QTest::newRow("Dorvel") << windowOf<frmPEDorvel>();
+    QTest::newRow("Other Country") << windowOf<frmPEOtherCountry>();
+    QTest::newRow("Taiwan") << windowOf<frmPETaiwan>();
+    QTest::newRow("older form") << windowOf<frmPhyExam>();
+    QTest::newRow("Taiwan result entry") << windowOf<frmExamTaiwan>();
 }
 
 void TestClientSheet::sheetKeepsItsButtonsOnTheScreen()
 {
-    QFETCH(SheetLoader, sheet);
+    QFETCH(WindowLoader, window);
     clientsheet::ClientFixture f(QStringLiteral("C2"));
-    exam::ExamSheet &window = sheet();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The test screen (800 x 600) is smaller than any sheet.
-    const QRect screen = window.screen()->availableGeometry();
-    QVERIFY2(window.frameGeometry().height() <= screen.height(),
-             qPrintable(QStringLiteral("%1 px high").arg(window.frameGeometry().height())));
-    for (QPushButton *button : {window.cmdSave, window.cmdPrint, window.cmdCancel})
+    QWidget &shown = window();
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    // The test screen (800 x 800) is smaller than any of these windows.
+    const QRect screen = shown.screen()->availableGeometry();
+    QVERIFY2(shown.frameGeometry().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 px high").arg(shown.frameGeometry().height())));
+    int buttons = 0;
+    for (auto *button : shown.findChildren<QPushButton *>()) {
+        if (!QStringList{"cmdSave", "cmdPrint", "cmdCancel", "cmdOK"}.contains(button->objectName()))
+            continue;
+        ++buttons;
         QVERIFY2(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
                  qPrintable(button->objectName()));
+    }
+    QVERIFY(buttons >= 2);
     // The fields below the fold are reached by scrolling; the window takes
     // the screen's height and, where they fit, the fields' whole width.
-    auto *area = window.findChild<QScrollArea *>();
+    auto *area = shown.findChild<QScrollArea *>();
     QVERIFY(area);
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
-    QVERIFY2(window.frameGeometry().height() >= screen.height() - 80,
-             qPrintable(QStringLiteral("%1 px high").arg(window.frameGeometry().height())));
+    QVERIFY2(shown.frameGeometry().height() >= screen.height() - 80,
+             qPrintable(QStringLiteral("%1 px high").arg(shown.frameGeometry().height())));
     if (area->widget()->width() + 60 <= screen.width())
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
-    window.hide();
+    shown.hide();
 }
 
 void TestClientSheet::hospitalInformationInTheSheetsOrder_data()

@@ -98,6 +98,8 @@ frmPEBrask::frmPEBrask()
     txtHt = v.box(0, 0, "txtHt", QStringLiteral("Height :"), 8);
     txtWt = v.box(0, 1, "txtWt", QStringLiteral("Weight :"), 5);
     txtBP = v.box(0, 2, "txtBP", QStringLiteral("Blood Pressure :"), 7);
+    // Alone in its column since the vision rows moved under their headings.
+    txtBP->setMinimumWidth(txtBP->fontMetrics().horizontalAdvance(QString(9, QLatin1Char('0'))));
     txtResp = v.box(1, 0, "txtResp", QStringLiteral("Respiration :"), 6);
     txtPulse = v.box(1, 1, "txtPulse", QStringLiteral("Pulse Rate min. :"), 6);
     // Each test on one line: a RIGHT and a LEFT box.
