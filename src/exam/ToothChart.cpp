@@ -34,6 +34,8 @@ ToothChart::ToothChart(QWidget *parent, const QString &legend, Legend place) : Q
     put(lowerR, "LowerR", 2, false);
     for (int column = 1; column <= 16; ++column)
         t.label(0, column, QString::number(column <= 8 ? 9 - column : column - 8))->setAlignment(Qt::AlignCenter);
+    // A chart wider than its boxes keeps them beside their row labels.
+    t.grid()->setColumnStretch(18, 1);
     if (legend.isEmpty())
         return;
     if (place == Legend::Beside) {

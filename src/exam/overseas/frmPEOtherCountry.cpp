@@ -6,6 +6,7 @@
 #include "exam/AnswerCodes.h"
 #include "exam/FieldGrid.h"
 #include "exam/MemoBox.h"
+#include "exam/ToothChart.h"
 #include "exam/overseas/OverseasCodes.h"
 #include "exam/overseas/clsOtherCountry.h"
 #include "exam/overseas/frmExamOtherCountry.h"
@@ -123,31 +124,13 @@ frmPEOtherCountry::frmPEOtherCountry()
     }
     body()->addWidget(regions);
 
-    auto *dental = new QGroupBox(this);
-    exam::FieldGrid d(dental);
-    d.label(1, 0, QStringLiteral("UPPER"));
-    d.label(2, 0, QStringLiteral("LOWER"));
-    for (int n = 1; n <= 8; ++n) {
-        d.label(0, 9 - n, QString::number(n));
-        d.label(0, 8 + n, QString::number(n));
-    }
-    for (const char *jaw : {"UpperR", "UpperL", "LowerR", "LowerL"}) {
-        const bool upperJaw = jaw[0] == 'U';
-        const bool right = jaw[5] == 'R';
-        for (int n = 1; n <= 8; ++n) {
-            QLineEdit *tooth = d.bareBox(upperJaw ? 1 : 2, right ? 8 + n : 9 - n,
-                                         number((QByteArray("txt") + jaw).constData(), n).toLatin1().constData(), 1);
-            tooth->setFixedWidth(22);
+    auto *dental = new exam::ToothChart(this,
+                                        QStringLiteral("Legend :\tDenture - d\tCapped - c\tFilled - f\n"
+                                                       "\tRoot Fragmented - r\tCarious - v\tMissing - x"),
+                                        exam::ToothChart::Legend::Below);
+    for (const auto *half : {&dental->upperR, &dental->upperL, &dental->lowerR, &dental->lowerL})
+        for (QLineEdit *tooth : *half)
             teeth << tooth;
-        }
-    }
-    d.label(3, 0, QStringLiteral("Legend :"), 2);
-    d.label(3, 2, QStringLiteral("Denture - d"), 3);
-    d.label(3, 5, QStringLiteral("Capped - c"), 3);
-    d.label(3, 8, QStringLiteral("Filled - f"), 3);
-    d.label(4, 2, QStringLiteral("Root Fragmented - r"), 3);
-    d.label(4, 5, QStringLiteral("Carious - v"), 3);
-    d.label(4, 8, QStringLiteral("Missing - x"), 3);
     body()->addWidget(dental);
     fixSize();
 }
