@@ -7,6 +7,7 @@
 #include "common/KeyFilter.h"
 #include "controls/Controls.h"
 #include "controls/FlexGrid.h"
+#include "controls/Maximize.h"
 #include "controls/MsgBox.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
@@ -59,8 +60,8 @@ frmRequestCancellation::frmRequestCancellation()
     grdDetails = makeControl<FlexGrid>(this, "grdDetails");
     grdDetails->setFormatString(listFormat(true, true));
     grdDetails->setRows(2);
-    grdDetails->setMinimumSize(900, 300);
-    resize(1560, 560);
+    grdDetails->setMinimumSize(600, 300);
+    resizeWithinScreen(this, 1560, 560);
     outer->addWidget(grdDetails, 1);
 
     auto *bottom = new QHBoxLayout;

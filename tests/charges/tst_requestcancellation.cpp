@@ -53,6 +53,7 @@ private slots:
     void refusesACancelledOrResultedPosting_data();
     void refusesACancelledOrResultedPosting();
     void anEmptiedListCancelsNothing();
+    void windowFitsTheScreen();
     void reprintsWithTheModesSlipType_data();
     void reprintsWithTheModesSlipType();
 };
@@ -159,6 +160,19 @@ void TestRequestCancellation::anEmptiedListCancelsNothing()
     QCOMPARE(rows, 2);
     QVERIFY(fx.messages.isEmpty());
     QVERIFY(fx.statements().isEmpty());
+}
+
+void TestRequestCancellation::windowFitsTheScreen()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    QRect window, screen;
+    inWindow([&](frmRequestCancellation &w) {
+        window = w.frameGeometry();
+        screen = w.screen()->availableGeometry();
+    });
+    // The test screen (800 px wide) is narrower than the list's design; the list scrolls instead.
+    QVERIFY2(screen.contains(window), qPrintable(QStringLiteral("%1 px wide").arg(window.width())));
 }
 
 void TestRequestCancellation::reprintsWithTheModesSlipType_data()
