@@ -41,7 +41,9 @@ int defaultAnswer(const MessageBoxCall &call);
 // The application's title, shown by a box that names no title of its own.
 QString applicationTitle();
 
-// Shows a modal message box and answers the button pressed.
+// Shows a modal message box and answers the button pressed. Asked for while
+// a db::Transaction is open, it throws std::logic_error instead: the save
+// must be rolled back (or committed) before the user is asked anything.
 int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
 
 // In tests a responder answers every box instead of the screen; an empty
