@@ -145,6 +145,18 @@ double ChargeGrid::total() const
     return sum;
 }
 
+bool ChargeGrid::refuseInvalidAmount()
+{
+    for (int j = 1; j <= lastLine(); ++j) {
+        if (isAmount(cell(j, Amount)))
+            continue;
+        platform::MsgBox(invalidAmountMessage(), platform::vbCritical, QStringLiteral("Message"));
+        moveTo(j, Amount);
+        return true;
+    }
+    return false;
+}
+
 ChargeGrid::LookUp ChargeGrid::lookUpItem(const QString &typed, bool doctorFees)
 {
     const int line = m_grid->Row();

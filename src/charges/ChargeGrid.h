@@ -47,6 +47,9 @@ public:
     bool lineAboveIsComplete() const;
     // The sum of the amount cells.
     double total() const;
+    // A line whose amount is no finite number ("1e309") is refused with a
+    // message and its amount cell made current; answers whether one was.
+    bool refuseInvalidAmount();
 
     enum class LookUp { NotChosen, Duplicate, Filled };
     // Looks up the item of the current line's centre from the typed text. An

@@ -75,6 +75,8 @@ private slots:
     void saveStopsAtTheFirstIncompleteLine();
     void noSaysNoAndDrawsNothing();
     void aRefusedLineSavesNothingAndPrintsNoSlip();
+    void amountThatIsNoFiniteNumberIsNeverPosted_data();
+    void amountThatIsNoFiniteNumberIsNeverPosted();
     void packageOfAnOpenRequest();
 };
 
@@ -341,6 +343,53 @@ void TestPostCharge::aRefusedLineSavesNothingAndPrintsNoSlip()
     QVERIFY(fx.messages.at(1).text.contains(QStringLiteral("urinalysis refused")));
     QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetCharges WHERE IDNum = '0000000005B'").recordCount(), 0);
     QVERIFY(!Globals::CurrentReport);
+}
+
+void TestPostCharge::amountThatIsNoFiniteNumberIsNeverPosted_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("refused"); // with the amount message; else the line ends the save unposted
+    QTest::newRow("overflow") << "1e309" << true;
+    QTest::newRow("overflow, capital E") << "2E400" << true;
+    QTest::newRow("negative overflow") << "-1e309" << true;
+    QTest::newRow("inf reads as no number") << "inf" << false;
+    QTest::newRow("nan reads as no number") << "nan" << false;
+}
+
+void TestPostCharge::amountThatIsNoFiniteNumberIsNeverPosted()
+{
+    QFETCH(QString, amount);
+    QFETCH(bool, refused);
+    Fixture fx;
+    testsupport::startComponents(fx);
+    bool open = false;
+    int row = 0, column = 0;
+    inWindow([&](frmPostCharge &w) {
+        findPatient(w, "NU");
+        enterLine(w, "XR", "X001", "");
+        enterLine(w, "LB", "L002", amount);
+        fx.clearStatements();
+        fx.answer(vbYes);
+        if (!refused)
+            chargetest::closeViewer();
+        w.cmdSave->click();
+        open = w.isVisible();
+        row = w.grdCharges->Row();
+        column = w.grdCharges->Col();
+    });
+    QCOMPARE(open, refused);
+    QCOMPARE(fx.query("SELECT count(*) FROM QUINSET.tbQuinsetCharges WHERE IDNum = '0000000005B'").field(0).toInt(),
+             refused ? 0 : 1);
+    if (refused) {
+        QCOMPARE(fx.messageTexts(), (QStringList{"Saving charges. Are you sure?", "Invalid Amount..."}));
+        QCOMPARE(fx.messages.at(1).icon, int(vbCritical));
+        // Refused before a number is drawn, with the amount in question current.
+        QVERIFY(fx.statements().isEmpty());
+        QCOMPARE(row, 2);
+        QCOMPARE(column, 4);
+    } else {
+        QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBilling").size(), 1);
+    }
 }
 
 void TestPostCharge::packageOfAnOpenRequest()

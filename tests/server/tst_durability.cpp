@@ -105,6 +105,17 @@ void TestDurability::valuesAsTheyAreStored_data()
     QTest::newRow("amount with a thousands separator") << charge.arg("'1,500.00'") << "" << "tbQuinsetCharges.Amount is not a number";
     QTest::newRow("amount NaN") << charge.arg("'NaN'") << "" << "tbQuinsetCharges.Amount is not a number";
     QTest::newRow("amount empty") << charge.arg("''") << "" << "tbQuinsetCharges.Amount is not a number";
+    QTest::newRow("amount overflowing to infinity") << charge.arg("1e309") << "" << "tbQuinsetCharges.Amount is not a number";
+    QTest::newRow("amount of minus infinity") << charge.arg("'-1e309'") << "" << "tbQuinsetCharges.Amount is not a number";
+    // The posting's procedure takes the amount as text: no value may slip
+    // through it as 0.
+    const QString posted = QStringLiteral("QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000001', '0000000001B',"
+                                          " '0000000099', 'X001', %1, '', 'ADMIN', '00000099', '', 'LB', ''");
+    const QString postedAmount = QStringLiteral("SELECT typeof(Amount) || ' ' || Amount FROM QUINSET..tbQuinsetCharges WHERE RefNum = '00000099'");
+    QTest::newRow("posted amount") << posted.arg("'150.5'") << postedAmount << "real 150.5";
+    QTest::newRow("posted amount inf") << posted.arg("'inf'") << "" << "tbQuinsetCharges.Amount is not a number";
+    QTest::newRow("posted amount 1e309") << posted.arg("'1e309'") << "" << "tbQuinsetCharges.Amount is not a number";
+    QTest::newRow("posted amount nan") << posted.arg("'nan'") << "" << "tbQuinsetCharges.Amount is not a number";
     QTest::newRow("new line with a text amount")
         << "INSERT INTO QUINSET..tbQuinsetCharges (HospNum, IDNum, Amount, RefNum) VALUES ('00000001', '0000000001B', 'abc', '00000099')"
         << "" << "tbQuinsetCharges.Amount is not a number";
