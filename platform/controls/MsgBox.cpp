@@ -86,7 +86,7 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     // A box shown inside an open save would hold every other workstation's
     // writes for as long as it stays up: the save must end first.
     if (db::Transaction::anyOpen())
-        throw std::logic_error("A message was to be shown while a save was still open: " + prompt.toStdString());
+        throw std::logic_error(messageInsideSave + prompt.toStdString());
     if (responder())
         return responder()(call);
 

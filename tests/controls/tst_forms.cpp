@@ -288,10 +288,9 @@ void TestForms::noMessageWhileASaveHoldsTheDatabase()
         platform::MsgBox(QStringLiteral("Error refused"), platform::vbCritical);
         transaction.commit();
     });
-    QTest::mouseClick(&save, Qt::LeftButton);
     // Refused: the save was rolled back and the error reported after it.
-    QCOMPARE(f.messages.size(), 1);
-    QVERIFY2(f.messages.first().text.contains(QStringLiteral("Error refused")), qPrintable(f.messages.first().text));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, save.click());
+    QVERIFY(f.messages.isEmpty());
     QVERIFY(f.query(QStringLiteral("SELECT TelNum FROM Patient_Data..tbHospitalInfo")).field(0).toString() != QLatin1String("2"));
     QVERIFY(!db::Transaction::anyOpen());
     // Another workstation draws a number at once.
