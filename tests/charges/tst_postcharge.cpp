@@ -129,7 +129,8 @@ void TestPostCharge::searchTakesThePatientAndRequestingDoctor()
 
 void TestPostCharge::gridFlow_data()
 {
-    // Each step: the editor to type into (c centre, e code, a amount), the text, then Enter.
+    // Each step: the editor to type into (c centre, e code, a amount), the text, then Enter;
+    // or t: the amount typed without Enter, k: a click on the grid's cell "row,column".
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("total");
@@ -147,6 +148,9 @@ void TestPostCharge::gridFlow_data()
         << QStringList{"c:XR", "e:NOPE", "a:50"} << QStringList{"XR|||50", "|||"} << "50.00";
     QTest::newRow("a small-letter centre is an other revenue centre")
         << QStringList{"c:xr", "e:X001"} << QStringList{"xr|||", "|||"} << "0.00";
+    QTest::newRow("the last line's amount left by a click counts in the total")
+        << QStringList{"c:XR", "e:X001", "a:", "c:LB", "e:L001", "t:450", "k:1,2"}
+        << QStringList{"XR|X001|CHEST PA|300", "LB|L001|COMPLETE BLOOD COUNT|450", "|||"} << "750.00";
     QTest::newRow("an other revenue centre lists its own items")
         << QStringList{"c:DN", "e:T001", "a:"} << QStringList{"DN|T001|DENTAL EXAMINATION|200", "|||"} << "200.00";
 }
@@ -163,6 +167,15 @@ void TestPostCharge::gridFlow()
     inWindow([&](frmPostCharge &w) {
         for (const QString &step : steps) {
             const QString text = step.mid(2);
+            if (step.startsWith('t')) {
+                w.txtAmount->setText(text);
+                continue;
+            }
+            if (step.startsWith('k')) {
+                const QPoint at = w.grdCharges->cellRect(text.section(',', 0, 0).toInt(), text.section(',', 1).toInt()).center();
+                QTest::mouseClick(w.grdCharges->viewport(), Qt::LeftButton, {}, w.grdCharges->viewport()->mapFrom(w.grdCharges, at));
+                continue;
+            }
             QWidget *box = step.startsWith('c') ? static_cast<QWidget *>(w.cboCharge)
                            : step.startsWith('e') ? static_cast<QWidget *>(w.txtEntry)
                                                   : static_cast<QWidget *>(w.txtAmount);
