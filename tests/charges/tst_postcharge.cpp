@@ -151,6 +151,9 @@ void TestPostCharge::gridFlow_data()
     QTest::newRow("the last line's amount left by a click counts in the total")
         << QStringList{"c:XR", "e:X001", "a:", "c:LB", "e:L001", "t:450", "k:1,2"}
         << QStringList{"XR|X001|CHEST PA|300", "LB|L001|COMPLETE BLOOD COUNT|450", "|||"} << "750.00";
+    QTest::newRow("an overflowing amount counts as no number in the total")
+        << QStringList{"c:XR", "e:X001", "a:", "c:LB", "e:L001", "a:1e309"}
+        << QStringList{"XR|X001|CHEST PA|300", "LB|L001|COMPLETE BLOOD COUNT|1e309", "|||"} << "300.00";
     QTest::newRow("an other revenue centre lists its own items")
         << QStringList{"c:DN", "e:T001", "a:"} << QStringList{"DN|T001|DENTAL EXAMINATION|200", "|||"} << "200.00";
 }
