@@ -1,8 +1,11 @@
 #include "controls/MsgBox.h"
 
+#include "db/Connection.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <stdexcept>
 
 namespace platform {
 
@@ -80,6 +83,10 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     call.icon = style & 0x70;
     call.defaultButton = ((style & 0x300) >> 8) + 1;
     call.title = title.isEmpty() ? applicationTitle() : title;
+    // A box shown inside an open save would hold every other workstation's
+    // writes for as long as it stays up: the save must end first.
+    if (db::Transaction::anyOpen())
+        throw std::logic_error(messageInsideSave + prompt.toStdString());
     if (responder())
         return responder()(call);
 

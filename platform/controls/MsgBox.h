@@ -41,8 +41,12 @@ int defaultAnswer(const MessageBoxCall &call);
 // The application's title, shown by a box that names no title of its own.
 QString applicationTitle();
 
-// Shows a modal message box and answers the button pressed.
+// Shows a modal message box and answers the button pressed. Asked for while
+// a db::Transaction is open, it throws std::logic_error instead: the save
+// must be rolled back (or committed) before the user is asked anything.
 int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
+// How that error's description begins (the box's text follows).
+inline constexpr char messageInsideSave[] = "A message was to be shown while a save was still open: ";
 
 // In tests a responder answers every box instead of the screen; an empty
 // responder restores the real boxes.

@@ -28,17 +28,32 @@ public:
 };
 
 // Rolls back unless committed: every save that writes more than one row.
+// While one is open every other workstation waits to write, so nothing may
+// wait for the user inside it (platform::MsgBox refuses to show a box then).
 class Transaction
 {
 public:
-    explicit Transaction(Connection &connection) : m_connection(connection) { m_connection.beginTrans(); }
+    explicit Transaction(Connection &connection) : m_connection(connection)
+    {
+        m_connection.beginTrans();
+        ++s_open;
+    }
     ~Transaction()
     {
         if (!m_done) {
             try { m_connection.rollbackTrans(); } catch (...) {}
+            --s_open;
         }
     }
-    void commit() { m_connection.commitTrans(); m_done = true; }
+    void commit()
+    {
+        m_connection.commitTrans();
+        m_done = true;
+        --s_open;
+    }
+
+    // Whether a transaction of this program is open (begun, neither committed nor rolled back).
+    static bool anyOpen() { return s_open > 0; }
 
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -46,6 +61,7 @@ public:
 private:
     Connection &m_connection;
     bool m_done = false;
+    static inline thread_local int s_open = 0;
 };
 
 } // namespace db

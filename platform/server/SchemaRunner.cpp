@@ -8,14 +8,19 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace server {
 
 namespace {
 
 // Raised whenever the generated checks change, so that every file gets them anew.
-constexpr int checksVersion = 1;
+constexpr int checksVersion = 2;
 const QString appliedTable = QStringLiteral("tbAppliedScript");
 const QString checkMark = QStringLiteral("#check");
 
@@ -66,6 +71,32 @@ ColumnCheck checkFor(const QString &declared, bool primaryKey)
         return ColumnCheck::Date;
     return ColumnCheck::None;
 }
+
+// An exclusive lock on a file beside the database, held until destroyed;
+// waits for another process that holds it.
+class MoveLock
+{
+public:
+    explicit MoveLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd < 0)
+            throw db::Error(QStringLiteral("Cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        while (::flock(m_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+                ::close(m_fd);
+                throw db::Error(QStringLiteral("Cannot lock %1: %2").arg(path, reason));
+            }
+        }
+    }
+    ~MoveLock() { ::close(m_fd); }
+    MoveLock(const MoveLock &) = delete;
+    MoveLock &operator=(const MoveLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -172,7 +203,7 @@ void SchemaRunner::apply(const QString &database, const QString &file)
 }
 
 // Every number column refuses text ("1,500.00" would be kept as text and sum
-// as 1) and every date column a day the calendar does not have: written as
+// as 1) and infinity, and every date column a day the calendar does not have: written as
 // triggers, so that they hold for the tables of files added later too.
 void SchemaRunner::renewChecks()
 {
@@ -208,7 +239,8 @@ void SchemaRunner::renewChecks()
             const QString value = QStringLiteral("NEW.") + quotedName(column);
             QString bad, message;
             if (check == ColumnCheck::Number) {
-                bad = QStringLiteral("%1 IS NOT NULL AND typeof(%1) NOT IN ('integer', 'real')").arg(value);
+                // An overflow ("1e309") is stored as infinity: no amount either.
+                bad = QStringLiteral("%1 IS NOT NULL AND (typeof(%1) NOT IN ('integer', 'real') OR abs(%1) >= 9e999)").arg(value);
                 message = QStringLiteral("%1.%2 is not a number").arg(shown, column);
             } else {
                 // The shape of a date is the column's own check; this one
@@ -243,8 +275,18 @@ void moveFiveFilesIntoOne(const QString &folder, const QString &file)
     if (QFile::exists(file) || old.isEmpty())
         return;
 
+    // Workstations starting together: one moves, the others wait here and
+    // then open the file it made. The kernel lets go of the lock of one
+    // killed during the move, and the old files stay untouched until the
+    // one file is whole.
+    const MoveLock lock(file + QStringLiteral("-move"));
+    if (QFile::exists(file))
+        return;
+
     const QString building = file + QStringLiteral(".moving");
-    QFile::remove(building); // left by a move that was cut off
+    // Left by a move that was cut off; a stale journal must never meet a new file.
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(building + QLatin1String(suffix));
     {
         sqlite::Database target(building);
         target.exec(QStringLiteral("PRAGMA foreign_keys=OFF; BEGIN EXCLUSIVE;"));
@@ -302,9 +344,12 @@ void moveFiveFilesIntoOne(const QString &folder, const QString &file)
         throw db::Error(QStringLiteral("Cannot move the databases of %1 into %2").arg(folder, file));
     for (const QString &database : old) {
         const QString path = dir.filePath(database + QStringLiteral(".sqlite"));
-        QFile::remove(path + QStringLiteral(".moved"));
-        QFile::rename(path, path + QStringLiteral(".moved"));
-        QFile::remove(path + QStringLiteral("-wal"));
+        const QString kept = path + QStringLiteral(".moved");
+        QFile::remove(kept);
+        QFile::remove(kept + QStringLiteral("-wal"));
+        // The journal goes along, so the kept file holds its last saves too.
+        QFile::rename(path, kept);
+        QFile::rename(path + QStringLiteral("-wal"), kept + QStringLiteral("-wal"));
         QFile::remove(path + QStringLiteral("-shm"));
     }
 }

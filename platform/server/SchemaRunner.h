@@ -44,7 +44,8 @@ private:
 // A folder the previous version made holds one file per database; its
 // tables, rows and applied-file lists move into the one file, and the old
 // files are kept beside it renamed *.sqlite.moved. Nothing happens when the
-// one file is there already.
+// one file is there already. Of several processes starting on the folder at
+// once one moves the files while the others wait for it.
 void moveFiveFilesIntoOne(const QString &folder, const QString &file);
 
 } // namespace server

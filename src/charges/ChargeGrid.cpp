@@ -140,9 +140,24 @@ bool ChargeGrid::lineAboveIsComplete() const
 double ChargeGrid::total() const
 {
     double sum = 0;
-    for (int j = 1; j <= lastLine(); ++j)
-        sum += amountOf(cell(j, Amount));
+    for (int j = 1; j <= lastLine(); ++j) {
+        // An overflowing amount is no number: it counts as 0, as text does.
+        if (isAmount(cell(j, Amount)))
+            sum += amountOf(cell(j, Amount));
+    }
     return sum;
+}
+
+bool ChargeGrid::refuseInvalidAmount()
+{
+    for (int j = 1; j <= lastLine(); ++j) {
+        if (isAmount(cell(j, Amount)))
+            continue;
+        platform::MsgBox(invalidAmountMessage(), platform::vbCritical, QStringLiteral("Message"));
+        moveTo(j, Amount);
+        return true;
+    }
+    return false;
 }
 
 ChargeGrid::LookUp ChargeGrid::lookUpItem(const QString &typed, bool doctorFees)

@@ -45,8 +45,11 @@ public:
     // Lines 1 to the last: whether the line just above the current one has its
     // centre, code and description.
     bool lineAboveIsComplete() const;
-    // The sum of the amount cells.
+    // The sum of the amount cells (one that is no finite number counts as 0).
     double total() const;
+    // A line whose amount is no finite number ("1e309") is refused with a
+    // message and its amount cell made current; answers whether one was.
+    bool refuseInvalidAmount();
 
     enum class LookUp { NotChosen, Duplicate, Filled };
     // Looks up the item of the current line's centre from the typed text. An

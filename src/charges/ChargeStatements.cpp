@@ -4,6 +4,7 @@
 #include "runtime/Runtime.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace charges {
 
@@ -46,6 +47,16 @@ double amountOf(const QString &text)
     if (m.hasMatch())
         t = m.captured(0).remove(QLatin1Char(',')) + t.mid(m.capturedEnd(0));
     return vb::Val(t);
+}
+
+bool isAmount(const QString &text)
+{
+    return std::isfinite(amountOf(text));
+}
+
+QString invalidAmountMessage()
+{
+    return QStringLiteral("Invalid Amount...");
 }
 
 QString plainNumber(double value)

@@ -48,6 +48,11 @@ QString editedRegistrationStatement(const QString &idNum, const QString &hospNum
 // An amount as the charge cells hold it: its leading number, read past
 // thousands separators ("1,500.00" is 1500); 0 when the text begins with none.
 double amountOf(const QString &text);
+// Whether text's amount is a finite number: "1e309" overflows to infinity,
+// which would be written as "inf" and kept as 0.
+bool isAmount(const QString &text);
+// What the windows say of an amount that is no finite number.
+QString invalidAmountMessage();
 // A number as plain decimal text, without grouping or trailing zeros: 150, 150.5.
 QString plainNumber(double value);
 

@@ -226,6 +226,12 @@ void frmPERegister::lookUpItem()
 
 void frmPERegister::commitAmount()
 {
+    // The cell keeps the number as plain text, where an overflow would read "inf".
+    if (!charges::isAmount(vb::Trim(txtEntry->text()))) {
+        MsgBox(charges::invalidAmountMessage(), vbCritical, QStringLiteral("Message"));
+        txtEntry->selectAll();
+        return;
+    }
     grdDetails->setText(charges::plainNumber(charges::amountOf(vb::Trim(txtEntry->text()))));
     m_lines->addLineAtEnd();
     m_lines->moveTo(grdDetails->Row() + 1, ChargeGrid::Centre);
@@ -291,7 +297,8 @@ bool frmPERegister::Save_Charges()
         }
         const QString caseCode = caseType();
         const QString userId = Globals::CurrentUser->employeecode();
-        // The lines and their request are saved whole or not at all.
+        // The lines and their request are saved whole or not at all; a
+        // refusal is told once the transaction has ended (by the catch below).
         db::Transaction transaction(Globals::connection());
         for (int row = 1; row <= m_lines->lastLine(); ++row) {
             if (vb::Trim(m_lines->cell(row, ChargeGrid::Description)).isEmpty())

@@ -313,6 +313,8 @@ void frmPostCharge::cmdSave_Click()
 {
     if (MsgBox(QStringLiteral("Saving charges. Are you sure?"), vbQuestion | vbYesNo, QStringLiteral("Message")) != vbYes)
         return;
+    if (m_lines->refuseInvalidAmount())
+        return;
     try {
         m_refNum = NewRefNum();
         m_requestNum = GetRequestNum();
@@ -321,8 +323,10 @@ void frmPostCharge::cmdSave_Click()
         return;
     }
     int passed = 0;
+    m_saveError.clear();
     {
-        // The lines of one save are written whole or not at all.
+        // The lines of one save are written whole or not at all; a refusal is
+        // told only once the transaction has ended.
         db::Transaction transaction(Globals::connection());
         for (int line = 1; line <= m_lines->lastLine(); ++line) {
             const QString centre = vb::Trim(m_lines->cell(line, ChargeGrid::Centre));
@@ -333,18 +337,23 @@ void frmPostCharge::cmdSave_Click()
                 break;
             if (!SaveAdditionalCharges(txtHospNo->text(), txtIDNum->text(), code, description, amount, centre,
                                        vb::Trim(txtDoctorCode->text()), vb::Trim(txtAccountCode->text())))
-                return;
+                break;
             ++passed;
         }
-        if (passed == 0)
-            return;
-        try {
-            transaction.commit();
-        } catch (const platform::Error &e) {
-            MsgBox(QStringLiteral("Error ") + e.description(), vbCritical);
-            return;
+        if (passed > 0 && m_saveError.isEmpty()) {
+            try {
+                transaction.commit();
+            } catch (const platform::Error &e) {
+                m_saveError = QStringLiteral("Error ") + e.description();
+            }
         }
     }
+    if (!m_saveError.isEmpty()) {
+        MsgBox(m_saveError, vbCritical);
+        return;
+    }
+    if (passed == 0)
+        return;
     charges::PrintChargeSlip(m_refNum, txtIDNum->text(), charges::ItemSlip);
     unloadMe();
 }
@@ -370,7 +379,7 @@ bool frmPostCharge::SaveAdditionalCharges(const QString &strHospNum, const QStri
         Globals::connection().execute(charges::additionalChargeStatement(line));
         return true;
     } catch (const platform::Error &e) {
-        MsgBox(QStringLiteral("Error ") + e.description(), vbCritical);
+        m_saveError = QStringLiteral("Error ") + e.description();
         return false;
     }
 }

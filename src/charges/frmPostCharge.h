@@ -45,7 +45,8 @@ public:
     QLineEdit *txtTotal;
 
     void FillDoctors(const QString &strIDnum);
-    // Writes one charge line of this save; false (after saying why) when the database refused it.
+    // Writes one charge line of this save; false when the database refused it,
+    // the message to show (once the save has ended) kept in saveError().
     bool SaveAdditionalCharges(const QString &strHospNum, const QString &strIDnum, const QString &strItemCode,
                                const QString &strDesc, double fltAmount, const QString &strRevenueID,
                                const QString &strDocID, const QString &strAccount);
@@ -57,6 +58,7 @@ public:
     // The numbers of the last save.
     QString referenceNumber() const { return m_refNum; }
     QString requestNumber() const { return m_requestNum; }
+    QString saveError() const { return m_saveError; }
 
 public slots:
     void cmdSearch_Click();
@@ -78,4 +80,5 @@ private:
     charges::ChargeGrid *m_lines;
     QString m_refNum;
     QString m_requestNum;
+    QString m_saveError;
 };

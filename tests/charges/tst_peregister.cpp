@@ -94,6 +94,7 @@ private slots:
     void savesPackageLinesAndRequestThenPrintsTheSlip();
     void handEnteredPackageTakesLinesThroughTheEditor();
     void aRefusedLineSavesNothing();
+    void handEnteredAmountOverflowingIsRefused();
     void blankPackageOrControlNumber();
     void duplicateControlNumber_data();
     void duplicateControlNumber();
@@ -331,6 +332,32 @@ void TestPERegister::aRefusedLineSavesNothing()
     QCOMPARE(fx.messages.first().icon, int(vbCritical));
     QCOMPARE(chargesOf(fx, "0000000005B").recordCount(), 0);
     QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetRequest WHERE IDNum = '0000000005B'").recordCount(), 0);
+}
+
+void TestPERegister::handEnteredAmountOverflowingIsRefused()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    auto &f = handOver<frmPERegister>(dangelo);
+    QString cell, editor;
+    int row = 0;
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        type(w.txtPackageCode, QStringLiteral("67"));
+        emit w.grdDetails->Click();
+        type(w.txtEntry, QStringLiteral("XR"));
+        type(w.txtEntry, QStringLiteral("X001"));
+        w.txtEntry->clear();
+        type(w.txtEntry, QStringLiteral("1e309"));
+        cell = w.grdDetails->TextMatrix(1, 4);
+        editor = w.txtEntry->isVisible() ? w.txtEntry->text() : QString();
+        row = w.grdDetails->Row();
+    });
+    QCOMPARE(fx.messageTexts(), QStringList{"Invalid Amount..."});
+    QCOMPARE(fx.messages.first().icon, int(vbCritical));
+    // The amount stays in the editor to be mended; the cell keeps the item's rate.
+    QCOMPARE(editor, QStringLiteral("1e309"));
+    QCOMPARE(cell, QStringLiteral("300"));
+    QCOMPARE(row, 1);
 }
 
 void TestPERegister::blankPackageOrControlNumber()

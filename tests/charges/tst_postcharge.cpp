@@ -75,6 +75,8 @@ private slots:
     void saveStopsAtTheFirstIncompleteLine();
     void noSaysNoAndDrawsNothing();
     void aRefusedLineSavesNothingAndPrintsNoSlip();
+    void amountThatIsNoFiniteNumberIsNeverPosted_data();
+    void amountThatIsNoFiniteNumberIsNeverPosted();
     void packageOfAnOpenRequest();
 };
 
@@ -127,7 +129,8 @@ void TestPostCharge::searchTakesThePatientAndRequestingDoctor()
 
 void TestPostCharge::gridFlow_data()
 {
-    // Each step: the editor to type into (c centre, e code, a amount), the text, then Enter.
+    // Each step: the editor to type into (c centre, e code, a amount), the text, then Enter;
+    // or t: the amount typed without Enter, k: a click on the grid's cell "row,column".
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("total");
@@ -145,6 +148,12 @@ void TestPostCharge::gridFlow_data()
         << QStringList{"c:XR", "e:NOPE", "a:50"} << QStringList{"XR|||50", "|||"} << "50.00";
     QTest::newRow("a small-letter centre is an other revenue centre")
         << QStringList{"c:xr", "e:X001"} << QStringList{"xr|||", "|||"} << "0.00";
+    QTest::newRow("the last line's amount left by a click counts in the total")
+        << QStringList{"c:XR", "e:X001", "a:", "c:LB", "e:L001", "t:450", "k:1,2"}
+        << QStringList{"XR|X001|CHEST PA|300", "LB|L001|COMPLETE BLOOD COUNT|450", "|||"} << "750.00";
+    QTest::newRow("an overflowing amount counts as no number in the total")
+        << QStringList{"c:XR", "e:X001", "a:", "c:LB", "e:L001", "a:1e309"}
+        << QStringList{"XR|X001|CHEST PA|300", "LB|L001|COMPLETE BLOOD COUNT|1e309", "|||"} << "300.00";
     QTest::newRow("an other revenue centre lists its own items")
         << QStringList{"c:DN", "e:T001", "a:"} << QStringList{"DN|T001|DENTAL EXAMINATION|200", "|||"} << "200.00";
 }
@@ -161,6 +170,15 @@ void TestPostCharge::gridFlow()
     inWindow([&](frmPostCharge &w) {
         for (const QString &step : steps) {
             const QString text = step.mid(2);
+            if (step.startsWith('t')) {
+                w.txtAmount->setText(text);
+                continue;
+            }
+            if (step.startsWith('k')) {
+                const QPoint at = w.grdCharges->cellRect(text.section(',', 0, 0).toInt(), text.section(',', 1).toInt()).center();
+                QTest::mouseClick(w.grdCharges->viewport(), Qt::LeftButton, {}, w.grdCharges->viewport()->mapFrom(w.grdCharges, at));
+                continue;
+            }
             QWidget *box = step.startsWith('c') ? static_cast<QWidget *>(w.cboCharge)
                            : step.startsWith('e') ? static_cast<QWidget *>(w.txtEntry)
                                                   : static_cast<QWidget *>(w.txtAmount);
@@ -341,6 +359,53 @@ void TestPostCharge::aRefusedLineSavesNothingAndPrintsNoSlip()
     QVERIFY(fx.messages.at(1).text.contains(QStringLiteral("urinalysis refused")));
     QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetCharges WHERE IDNum = '0000000005B'").recordCount(), 0);
     QVERIFY(!Globals::CurrentReport);
+}
+
+void TestPostCharge::amountThatIsNoFiniteNumberIsNeverPosted_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("refused"); // with the amount message; else the line ends the save unposted
+    QTest::newRow("overflow") << "1e309" << true;
+    QTest::newRow("overflow, capital E") << "2E400" << true;
+    QTest::newRow("negative overflow") << "-1e309" << true;
+    QTest::newRow("inf reads as no number") << "inf" << false;
+    QTest::newRow("nan reads as no number") << "nan" << false;
+}
+
+void TestPostCharge::amountThatIsNoFiniteNumberIsNeverPosted()
+{
+    QFETCH(QString, amount);
+    QFETCH(bool, refused);
+    Fixture fx;
+    testsupport::startComponents(fx);
+    bool open = false;
+    int row = 0, column = 0;
+    inWindow([&](frmPostCharge &w) {
+        findPatient(w, "NU");
+        enterLine(w, "XR", "X001", "");
+        enterLine(w, "LB", "L002", amount);
+        fx.clearStatements();
+        fx.answer(vbYes);
+        if (!refused)
+            chargetest::closeViewer();
+        w.cmdSave->click();
+        open = w.isVisible();
+        row = w.grdCharges->Row();
+        column = w.grdCharges->Col();
+    });
+    QCOMPARE(open, refused);
+    QCOMPARE(fx.query("SELECT count(*) FROM QUINSET.tbQuinsetCharges WHERE IDNum = '0000000005B'").field(0).toInt(),
+             refused ? 0 : 1);
+    if (refused) {
+        QCOMPARE(fx.messageTexts(), (QStringList{"Saving charges. Are you sure?", "Invalid Amount..."}));
+        QCOMPARE(fx.messages.at(1).icon, int(vbCritical));
+        // Refused before a number is drawn, with the amount in question current.
+        QVERIFY(fx.statements().isEmpty());
+        QCOMPARE(row, 2);
+        QCOMPARE(column, 4);
+    } else {
+        QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBilling").size(), 1);
+    }
 }
 
 void TestPostCharge::packageOfAnOpenRequest()

@@ -4,6 +4,7 @@
 #include "db/Error.h"
 #include "support/Fixture.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -80,6 +81,7 @@ private slots:
     void unansweredBoxTakesItsDefaultButton_data();
     void unansweredBoxTakesItsDefaultButton();
     void uncaughtErrorIsReportedAndTheProgramGoesOn();
+    void noMessageWhileASaveHoldsTheDatabase();
     void sendKeysTabMovesToTheNextControl();
     void statusBarPanelsCountFromOne();
 };
@@ -272,6 +274,31 @@ void TestForms::uncaughtErrorIsReportedAndTheProgramGoesOn()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(f.messageTexts(), QStringList{QStringLiteral("Invalid object name 'tbNothing'.")});
     QCOMPARE(f.messages.first().icon, int(platform::vbCritical));
+}
+
+void TestForms::noMessageWhileASaveHoldsTheDatabase()
+{
+    // A save that asks the clerk anything before its transaction has ended
+    // would make every other workstation wait for the answer to write.
+    Fixture f;
+    QPushButton save;
+    QObject::connect(&save, &QPushButton::clicked, [&f] {
+        db::Transaction transaction(f.recorder());
+        f.recorder().execute(QStringLiteral("Update Patient_Data..tbHospitalInfo set TelNum = '2'"));
+        platform::MsgBox(QStringLiteral("Error refused"), platform::vbCritical);
+        transaction.commit();
+    });
+    // Refused: the save was rolled back and the error reported after it.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, save.click());
+    QVERIFY(f.messages.isEmpty());
+    QVERIFY(f.query(QStringLiteral("SELECT TelNum FROM Patient_Data..tbHospitalInfo")).field(0).toString() != QLatin1String("2"));
+    QVERIFY(!db::Transaction::anyOpen());
+    // Another workstation draws a number at once.
+    server::EmbeddedServer other(f.folder());
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!other.executeWithOutput(QStringLiteral("Patient_Data..sp_adm_GetNewHospNum"), QStringLiteral("@HospNum"), 8).isEmpty());
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestForms::sendKeysTabMovesToTheNextControl()

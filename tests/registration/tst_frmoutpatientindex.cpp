@@ -65,6 +65,7 @@ private slots:
     void lastAndMiddleNamesAreChecked();
     void searchStatements_data();
     void searchStatements();
+    void firstAndMiddleNamesNarrowEachInItsPlace();
     void searchWithoutRowsLeavesNothingToPick();
     void pickOnTheHeaderRowIsRefused();
     void pickRegistersANewVisit();
@@ -212,6 +213,25 @@ void TestFrmOutPatientIndex::searchStatements()
     QCOMPARE(f.grdPatient->Rows() - 1, rows);
     QCOMPARE(f.grdPatient->TextMatrix(0, 3), QStringLiteral("Hospital #"));
     QVERIFY(button(f, 3)->isEnabled() && button(f, 1)->isEnabled() && !button(f, 0)->isEnabled());
+}
+
+void TestFrmOutPatientIndex::firstAndMiddleNamesNarrowEachInItsPlace()
+{
+    Fixture fx;
+    // Two patients whose first and middle names are each other's.
+    fx.query("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES"
+             " ('00000901', 'QUIBAL', 'ANA', 'BELEN'), ('00000902', 'QUIBAL', 'BELEN', 'ANA'),"
+             " ('00000903', 'QUIBAL', 'ANA', 'CRUZ')");
+    Desk desk(fx);
+    auto &f = platform::Forms::load<frmOutPatientIndex>();
+    name(f, 0)->setText("QUIBAL");
+    name(f, 1)->setText(" ANA");
+    name(f, 2)->setText("BE ");
+    fx.clearStatements();
+    button(f, 0)->click();
+    QCOMPARE(fx.statements(), QStringList{"Patient_Data..sp_AOPD_MasterPatientSearch 'QUIBAL','ANA','BE'"});
+    QCOMPARE(f.grdPatient->Rows() - 1, 1);
+    QCOMPARE(f.grdPatient->TextMatrix(1, 3), QStringLiteral("00000901"));
 }
 
 void TestFrmOutPatientIndex::searchWithoutRowsLeavesNothingToPick()

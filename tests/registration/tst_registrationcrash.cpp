@@ -6,16 +6,41 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QThread>
+#include <cstdio>
 
 using testsupport::Fixture;
 
 namespace {
 
 const char *const kFolderVariable = "VELMORA_REGISTRATION_CRASH_FOLDER";
+
+// The child's connection: tells the parent every number the server issues
+// to it, before the save that uses it, so a number issued twice shows even
+// when the kill came before either save.
+class DrawReporter : public db::Connection
+{
+public:
+    explicit DrawReporter(std::shared_ptr<db::Connection> inner) : m_inner(std::move(inner)) {}
+    db::Recordset execute(const QString &text) override { return m_inner->execute(text); }
+    void beginTrans() override { m_inner->beginTrans(); }
+    void commitTrans() override { m_inner->commitTrans(); }
+    void rollbackTrans() override { m_inner->rollbackTrans(); }
+    QString executeWithOutput(const QString &procedure, const QString &parameter, int size) override
+    {
+        const QString number = m_inner->executeWithOutput(procedure, parameter, size);
+        std::printf("drew %s %s\n", qPrintable(parameter), qPrintable(number));
+        std::fflush(stdout);
+        return number;
+    }
+
+private:
+    std::shared_ptr<db::Connection> m_inner;
+};
 
 // One new patient through the registration window, as the clerk saves it.
 bool registerOnePatient(int n)
@@ -35,7 +60,11 @@ bool registerOnePatient(int n)
 } // namespace
 
 // A workstation killed at random moments while it saves registrations:
-// every save is found whole or not at all, and no number is issued twice.
+// every save is found whole or not at all (a master record with its visit),
+// and no number is issued twice: the numbers the server answered to every
+// child are collected and must all differ. (The counters themselves move in
+// their own committed draw before each save, so comparing them with the
+// saved numbers could never fail.)
 class TestRegistrationCrash : public QObject
 {
     Q_OBJECT
@@ -49,7 +78,7 @@ void TestRegistrationCrash::saveLoopChild()
     const QString folder = qEnvironmentVariable(kFolderVariable);
     if (folder.isEmpty())
         QSKIP("run by savingWorkstationKilledAtRandom as the workstation it kills");
-    auto server = std::make_shared<server::EmbeddedServer>(folder);
+    auto server = std::make_shared<DrawReporter>(std::make_shared<server::EmbeddedServer>(folder));
     Globals::CurrentUser = new login::clsCurrentUser;
     Globals::CurrentUser->adopt(server, QStringLiteral("CRASH"), QStringLiteral("CRASH TEST"));
     platform::setMessageBoxResponder([](const platform::MessageBoxCall &call) { return platform::defaultAnswer(call); });
@@ -63,19 +92,28 @@ void TestRegistrationCrash::savingWorkstationKilledAtRandom()
     const int kills = qEnvironmentVariableIntValue("VELMORA_REGISTRATION_CRASH_KILLS") > 0
                           ? qEnvironmentVariableIntValue("VELMORA_REGISTRATION_CRASH_KILLS")
                           : 20;
+    const quint32 seed = qEnvironmentVariableIsSet("VELMORA_REGISTRATION_CRASH_SEED")
+                             ? qEnvironmentVariable("VELMORA_REGISTRATION_CRASH_SEED").toUInt()
+                             : QRandomGenerator::global()->generate();
+    qInfo("seed %u (VELMORA_REGISTRATION_CRASH_SEED replays the kill times)", seed);
+    QRandomGenerator random(seed);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kFolderVariable), fx.folder());
-    int killedWhileSaving = 0;
+    QMap<QString, int> drawn; // "@HospNum 00000051": how often the server issued it
     for (int kill = 0; kill < kills; ++kill) {
         QProcess child;
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_registrationcrash"), QStringLiteral("saveLoopChild")});
         QVERIFY(child.waitForStarted());
-        QThread::msleep(300 + QRandomGenerator::global()->bounded(600));
+        QThread::msleep(300 + random.bounded(600));
+        // A save the child could not make (a number taken already) ends it.
         QVERIFY2(child.state() == QProcess::Running, child.readAllStandardOutput().constData());
-        ++killedWhileSaving;
         child.kill();  // SIGKILL
         child.waitForFinished();
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("drew "))
+                ++drawn[QString::fromLatin1(line.mid(5))];
+        }
 
         // The database as the next workstation finds it.
         server::EmbeddedServer after(fx.folder());
@@ -89,19 +127,20 @@ void TestRegistrationCrash::savingWorkstationKilledAtRandom()
                                             "(SELECT 1 FROM Patient_Data.tbMaster m WHERE m.HospNum = o.HospNum)"))
                      .field(0).toInt(),
                  0);
-        // Every number saved lies within what the counters have issued, so the next draw is a new one.
-        QVERIFY(after.query(QStringLiteral("SELECT coalesce(max(CAST(HospNum AS INTEGER)), 0) <= (SELECT LastNumber "
-                                           "FROM Patient_Data.tbNumberCounter WHERE Name = 'HospNum') "
-                                           "FROM Patient_Data.tbMaster WHERE LastName = 'CRASH'"))
-                    .field(0).toBool());
-        QVERIFY(after.query(QStringLiteral("SELECT coalesce(max(CAST(substr(IDNum, 1, 10) AS INTEGER)), 0) <= "
-                                           "(SELECT LastNumber FROM Patient_Data.tbNumberCounter WHERE Name = 'OPDNum') "
-                                           "FROM Patient_Data.tbOutpatient WHERE UserID = 'CRASH'"))
-                    .field(0).toBool());
     }
-    const db::Recordset saved = fx.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbMaster WHERE LastName = 'CRASH'"));
-    qInfo("%d kills, %d registrations saved whole", killedWhileSaving, saved.field(0).toInt());
-    QVERIFY(saved.field(0).toInt() > 0);
+    QStringList twice;
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
+        if (it.value() > 1)
+            twice << it.key();
+    }
+    QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("issued more than once: ") + twice.join(QStringLiteral(", "))));
+    // Every saved number was one the server issued to a child.
+    const db::Recordset stored = fx.query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbMaster WHERE LastName = 'CRASH'"));
+    for (db::Recordset rows = stored; !rows.eof(); rows.moveNext())
+        QVERIFY2(drawn.contains(QStringLiteral("@HospNum ") + rows.field(0).toString()), qPrintable(rows.field(0).toString()));
+    qInfo("%d kills, %d registrations saved whole, %d numbers issued, none twice", kills, int(stored.recordCount()),
+          int(drawn.size()));
+    QVERIFY(stored.recordCount() > 0);
 }
 
 VELMORA_TEST_MAIN(TestRegistrationCrash)

@@ -11,6 +11,8 @@ class TestDurability : public QObject
 private slots:
     void transactionEndedByTheEngineRunsNothingMore();
     void heldWriteTransactionDoesNotStopAStart();
+    void writingProcedureIsOneTransaction_data();
+    void writingProcedureIsOneTransaction();
     void valuesAsTheyAreStored_data();
     void valuesAsTheyAreStored();
     void longValuesAreCutInMessages_data();
@@ -74,6 +76,45 @@ void TestDurability::heldWriteTransactionDoesNotStopAStart()
     f.recorder().commitTrans();
 }
 
+void TestDurability::writingProcedureIsOneTransaction_data()
+{
+    QTest::addColumn<bool>("insideASave");
+    QTest::newRow("alone") << false;
+    QTest::newRow("inside the program's transaction") << true;
+}
+
+void TestDurability::writingProcedureIsOneTransaction()
+{
+    // The correction of a posting writes its request, then its charge lines;
+    // when the second write fails, the first is undone with it.
+    QFETCH(bool, insideASave);
+    Fixture f;
+    const QString request = QStringLiteral("SELECT ControlNum || '/' || CaseType FROM QUINSET..tbQuinsetRequest"
+                                           " WHERE IDNum = '0000000001B' AND Status <> 'C'");
+    const QString before = f.query(request).field(0).toString();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(before != QLatin1String("00009/U"));
+    f.query(QStringLiteral("CREATE TRIGGER QUINSET.trRefuseLines BEFORE UPDATE ON tbQuinsetCharges"
+                           " BEGIN SELECT RAISE(ABORT, 'lines refused'); END"));
+    db::Connection &c = f.recorder();
+    const QString call = QStringLiteral("Quinset..spQns_SaveEditedRegistration '0000000001B', '00000001','00009', 'U', '1007', 'ADMIN'");
+    if (insideASave) {
+        db::Transaction t(c);
+        c.execute(QStringLiteral("Update Patient_Data..tbHospitalInfo set TelNum = '3'"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, c.execute(call));
+        // The save goes on without the procedure's part.
+        t.commit();
+        QCOMPARE(f.query(QStringLiteral("SELECT TelNum FROM Patient_Data..tbHospitalInfo")).field(0).toString(), QStringLiteral("3"));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(db::Error, c.execute(call));
+    }
+    QCOMPARE(f.query(request).field(0).toString(), before);
+    // Without the refusal the same call writes both.
+    f.query(QStringLiteral("DROP TRIGGER QUINSET.trRefuseLines"));
+    c.execute(call);
+    QCOMPARE(f.query(request).field(0).toString(), QStringLiteral("00009/U"));
+}
+
 void TestDurability::valuesAsTheyAreStored_data()
 {
     QTest::addColumn<QString>("statement");
@@ -105,6 +146,17 @@ void TestDurability::valuesAsTheyAreStored_data()
     QTest::newRow("amount with a thousands separator") << charge.arg("'1,500.00'") << "" << "tbQuinsetCharges.Amount is not a number";
     QTest::newRow("amount NaN") << charge.arg("'NaN'") << "" << "tbQuinsetCharges.Amount is not a number";
     QTest::newRow("amount empty") << charge.arg("''") << "" << "tbQuinsetCharges.Amount is not a number";
+    QTest::newRow("amount overflowing to infinity") << charge.arg("1e309") << "" << "tbQuinsetCharges.Amount is not a number";
+    QTest::newRow("amount of minus infinity") << charge.arg("'-1e309'") << "" << "tbQuinsetCharges.Amount is not a number";
+    // The posting's procedure takes the amount as text: no value may slip
+    // through it as 0.
+    const QString posted = QStringLiteral("QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000001', '0000000001B',"
+                                          " '0000000099', 'X001', %1, '', 'ADMIN', '00000099', '', 'LB', ''");
+    const QString postedAmount = QStringLiteral("SELECT typeof(Amount) || ' ' || Amount FROM QUINSET..tbQuinsetCharges WHERE RefNum = '00000099'");
+    QTest::newRow("posted amount") << posted.arg("'150.5'") << postedAmount << "real 150.5";
+    QTest::newRow("posted amount inf") << posted.arg("'inf'") << "" << "tbQuinsetCharges.Amount is not a number";
+    QTest::newRow("posted amount 1e309") << posted.arg("'1e309'") << "" << "tbQuinsetCharges.Amount is not a number";
+    QTest::newRow("posted amount nan") << posted.arg("'nan'") << "" << "tbQuinsetCharges.Amount is not a number";
     QTest::newRow("new line with a text amount")
         << "INSERT INTO QUINSET..tbQuinsetCharges (HospNum, IDNum, Amount, RefNum) VALUES ('00000001', '0000000001B', 'abc', '00000099')"
         << "" << "tbQuinsetCharges.Amount is not a number";

@@ -26,8 +26,12 @@ Fixture::Fixture(const QString &employeeCode, const QString &employeeName)
     }
     Globals::ServerDate = QDateTime::currentDateTime();
 
+    watchForStrayWindows();
     platform::setMessageBoxResponder([this](const platform::MessageBoxCall &call) {
         messages << call;
+        // The program reports a box asked for inside an open save as an error; here it is a fault of the save.
+        if (call.text.startsWith(QLatin1String(platform::messageInsideSave)))
+            QTest::qFail(qPrintable(call.text), __FILE__, __LINE__);
         return m_answers.isEmpty() ? platform::defaultAnswer(call) : m_answers.takeFirst();
     });
 }

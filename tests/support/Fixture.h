@@ -68,7 +68,45 @@ bool registerTest(const char *file, TestFactory create);
 
 } // namespace testsupport
 
+namespace testsupport {
+
+void failOnException(const char *what);
+
+// A test class whose functions fail one by one on an exception that escapes
+// them (a read of the first row of an empty result): Qt Test would otherwise
+// end the whole file there.
+template<class T>
+class Guarded : public T
+{
+public:
+    // Qt Test calls a function through its class's static call when the
+    // class has one; without it the call comes through qt_metacall below.
+    const QMetaObject *metaObject() const override
+    {
+        static const QMetaObject withoutStaticCall = [] {
+            QMetaObject meta = T::staticMetaObject;
+            meta.d.static_metacall = nullptr;
+            return meta;
+        }();
+        return &withoutStaticCall;
+    }
+
+    int qt_metacall(QMetaObject::Call call, int id, void **args) override
+    {
+        try {
+            return T::qt_metacall(call, id, args);
+        } catch (const std::exception &error) {
+            failOnException(error.what());
+        } catch (...) {
+            failOnException("an exception of no known kind");
+        }
+        return -1; // handled: the next function runs
+    }
+};
+
+} // namespace testsupport
+
 // Registers a Qt Test class of this file with the area's executable.
 #define VELMORA_TEST_MAIN(TestClass)                                                      \
     static const bool velmoraTestRegistered_##TestClass = testsupport::registerTest(       \
-        __FILE__, [] { return std::unique_ptr<QObject>(new TestClass); });
+        __FILE__, [] { return std::unique_ptr<QObject>(new testsupport::Guarded<TestClass>); });

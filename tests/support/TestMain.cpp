@@ -15,6 +15,12 @@ QMap<QString, TestFactory> &registeredTests()
 
 } // namespace
 
+void failOnException(const char *what)
+{
+    const QByteArray message = QByteArray("Uncaught exception: ") + what;
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+}
+
 bool registerTest(const char *file, TestFactory create)
 {
     registeredTests().insert(QFileInfo(QString::fromUtf8(file)).baseName(), std::move(create));

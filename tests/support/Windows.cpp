@@ -1,6 +1,7 @@
 #include "support/Windows.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QPointer>
 #include <QTimer>
 #include <cxxabi.h>
@@ -27,6 +28,13 @@ struct Watch : QObject
 QList<Watch *> &watches()
 {
     static QList<Watch *> list;
+    return list;
+}
+
+// The windows a watch's action is running in (their tests' code goes on there).
+QList<QPointer<QWidget>> &windowsInAction()
+{
+    static QList<QPointer<QWidget>> list;
     return list;
 }
 
@@ -70,7 +78,9 @@ void tick(Watch *watch)
     if (ready) {
         finish(watch);
         QPointer<QWidget> shown = modal;
+        windowsInAction() << shown;
         watch->act(modal);
+        windowsInAction().removeOne(shown);
         // A check that failed inside left the window open; close it so the test goes on.
         if (QTest::currentTestFailed() && shown && shown->isVisible())
             shown->hide();
@@ -88,7 +98,48 @@ void tick(Watch *watch)
     }
 }
 
+// How long a modal window may stay up with no test code in it and no watch
+// for it before the test fails: the test would wait for it until killed.
+constexpr qint64 strayWindowMs = 5000;
+
+void checkForStrayWindow()
+{
+    static QPointer<QWidget> stray;
+    static QElapsedTimer since;
+    QWidget *modal = QApplication::activeModalWidget();
+    const QByteArray test = currentTest();
+    const auto awaited = [&] {
+        return std::any_of(watches().cbegin(), watches().cend(),
+                           [&](Watch *watch) { return watch->test == test && watch->accept(modal); });
+    };
+    if (!modal || !modal->isVisible() || !QTest::currentTestFunction() || windowsInAction().contains(modal) || awaited()) {
+        stray = nullptr;
+        return;
+    }
+    if (modal != stray) {
+        stray = modal;
+        since.start();
+        return;
+    }
+    if (since.elapsed() < strayWindowMs)
+        return;
+    stray = nullptr;
+    fail(QByteArray("a window no test code waits for stayed open: ") + modal->metaObject()->className() + " '"
+         + modal->windowTitle().toUtf8() + "'");
+    modal->hide();
+}
+
 } // namespace
+
+void watchForStrayWindows()
+{
+    static QTimer *timer = nullptr;
+    if (timer)
+        return;
+    timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] { checkForStrayWindow(); });
+    timer->start(100);
+}
 
 namespace detail {
 

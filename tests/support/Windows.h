@@ -70,6 +70,11 @@ void enter(QWidget *control);
 // Types text into a box and presses Enter there, as a search is run.
 void typeAndEnter(QLineEdit *box, const QString &text);
 
+// From the first call on, a modal window that stays open with no test code
+// running in it and no watch waiting for it fails the running test and is
+// closed, so the test ends instead of waiting for it. The fixture calls it.
+void watchForStrayWindows();
+
 // Ends every watch for a modal window; a required one still waiting fails the
 // test (its window never appeared). The fixture calls it as the test ends.
 void endModalWatches();

@@ -1,6 +1,7 @@
 -- Writes one charge line of a posting. The description is the package line's,
 -- else the revenue centre's item, else (a doctor's fee) the doctor's name.
--- The amount comes as plain decimal text.
+-- The amount comes as plain decimal text; the column's check refuses any
+-- other (a cast would keep "inf" as 0).
 @HospNum varchar(8),
 @IDNum varchar(11),
 @RequestNum varchar(10),
@@ -23,4 +24,4 @@ VALUES (@HospNum, @IDNum, @RequestNum, @RevenueID, @ItemID,
                  (SELECT d.LastName || ', ' || d.FirstName || CASE WHEN d.MiddleName <> '' THEN ' ' || d.MiddleName ELSE '' END
                     FROM Patient_Data.tbDoctor d WHERE @RevenueID = 'MD' AND d.DoctorID = @ItemID),
                  ''),
-        CAST(@Amount AS REAL), @DoctorID, @UserID, @RefNum, @AccountNum, @PackageID);
+        @Amount, @DoctorID, @UserID, @RefNum, @AccountNum, @PackageID);
