@@ -145,6 +145,16 @@ double ChargeGrid::total() const
     return sum;
 }
 
+double ChargeGrid::describedTotal() const
+{
+    double sum = 0;
+    for (int j = 1; j <= lastLine(); ++j) {
+        if (!vb::Trim(cell(j, Description)).isEmpty())
+            sum += amountOf(cell(j, Amount));
+    }
+    return sum;
+}
+
 ChargeGrid::LookUp ChargeGrid::lookUpItem(const QString &typed, bool doctorFees)
 {
     const int line = m_grid->Row();

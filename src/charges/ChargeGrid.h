@@ -47,6 +47,8 @@ public:
     bool lineAboveIsComplete() const;
     // The sum of the amount cells.
     double total() const;
+    // The sum of the amounts of the lines that hold a description: what a save posts.
+    double describedTotal() const;
 
     enum class LookUp { NotChosen, Duplicate, Filled };
     // Looks up the item of the current line's centre from the typed text. An

@@ -280,10 +280,12 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
         type(w.txtEntry, QStringLiteral("XR"));
         seen << cells(w.grdDetails, 1) + QStringLiteral(" at %1").arg(w.grdDetails->Col());
         type(w.txtEntry, QStringLiteral("X001"));
-        seen << cells(w.grdDetails, 1) + QStringLiteral(" editor ") + w.txtEntry->text();
+        seen << cells(w.grdDetails, 1) + QStringLiteral(" editor ") + w.txtEntry->text() + QStringLiteral(", total")
+                    + w.lblTotal->text();
         w.txtEntry->clear();
         type(w.txtEntry, QStringLiteral("1,500.00"));
-        seen << cells(w.grdDetails, 1) + QStringLiteral(" now %1,%2 of %3").arg(w.grdDetails->Row()).arg(w.grdDetails->Col()).arg(w.grdDetails->Rows());
+        seen << cells(w.grdDetails, 1) + QStringLiteral(" now %1,%2 of %3").arg(w.grdDetails->Row()).arg(w.grdDetails->Col()).arg(w.grdDetails->Rows())
+                    + QStringLiteral(", total") + w.lblTotal->text();
         type(w.txtEntry, QStringLiteral("XR"));
         type(w.txtEntry, QStringLiteral("X001"));
         seen << cells(w.grdDetails, 2) + QStringLiteral(" at %1").arg(w.grdDetails->Col());
@@ -292,12 +294,17 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
         type(w.txtEntry, QString());
         w.grdDetails->setCol(3);
         entryOverDescription = w.txtEntry->isVisible();
+        // An amount typed on a line without an item is not posted, nor counted.
+        w.grdDetails->setCol(4);
+        type(w.txtEntry, QStringLiteral("99"));
+        seen << QStringLiteral("total") + w.lblTotal->text() + QStringLiteral(", line 3 ") + cells(w.grdDetails, 3);
         fx.clearStatements();
         fx.answer(vbNo);
         w.cmdSave->click();
     });
-    QCOMPARE(seen, (QStringList{"rows 2, total 0.00", "XR||| at 2", "XR|X001|CHEST PA|300 editor 300",
-                                "XR|X001|CHEST PA|1500 now 2,1 of 3", "XR||| at 2"}));
+    QCOMPARE(seen, (QStringList{"rows 2, total 0.00", "XR||| at 2", "XR|X001|CHEST PA|300 editor 300, total 300.00",
+                                "XR|X001|CHEST PA|1500 now 2,1 of 3, total 1,500.00", "XR||| at 2",
+                                "total 1,980.00, line 3 |||99"}));
     QVERIFY(!entryOverDescription);
     QVERIFY(fx.messageTexts().contains(QStringLiteral("Examination already selected.")));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster"),
