@@ -69,6 +69,8 @@ private slots:
     void datePickerFormats();
     void datePickerTyping_data();
     void datePickerTyping();
+    void datePickerRetyped_data();
+    void datePickerRetyped();
 
     void controlArrayClicks_data();
     void controlArrayClicks();
@@ -241,6 +243,64 @@ void TestControls::datePickerTyping()
     QVERIFY(picker->hasFocus());
     QTest::keyClicks(picker, typed);
     QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(picker->Value(), value);
+}
+
+void TestControls::datePickerRetyped_data()
+{
+    QTest::addColumn<QString>("customFormat");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("backwards"); // returns with Shift+Tab from the next box, else Tab from the one before
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QDateTime>("value");
+    const QTime midnight(0, 0);
+    QTest::newRow("shift+tab back, with slashes") << "MM/dd/yyyy" << "1/5/2024" << true << "01/01/2023"
+                                                  << QDateTime(QDate(2023, 1, 1), midnight);
+    QTest::newRow("shift+tab back, short parts") << "MM/dd/yyyy" << "1/5/2024" << true << "12/14/2026"
+                                                 << QDateTime(QDate(2026, 12, 14), midnight);
+    QTest::newRow("shift+tab back, without slashes") << "MM/dd/yyyy" << "01052024" << true << "07042025"
+                                                     << QDateTime(QDate(2025, 7, 4), midnight);
+    QTest::newRow("tab back") << "MM/dd/yyyy" << "1/5/2024" << false << "3/9/2022"
+                              << QDateTime(QDate(2022, 3, 9), midnight);
+    QTest::newRow("time, shift+tab back") << "hh:mm tt" << "0830PM" << true << "0715AM"
+                                          << QDateTime(QDate(2023, 6, 15), QTime(7, 15));
+}
+
+void TestControls::datePickerRetyped()
+{
+    QFETCH(QString, customFormat);
+    QFETCH(QString, first);
+    QFETCH(bool, backwards);
+    QFETCH(QString, retyped);
+    QFETCH(QDateTime, value);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = makeControl<QLineEdit>(&window, "txtBefore");
+    auto *picker = makeControl<DatePicker>(&window, "dtpReportDate");
+    auto *after = makeControl<QLineEdit>(&window, "txtAfter");
+    layout->addWidget(before);
+    layout->addWidget(picker);
+    layout->addWidget(after);
+    picker->setCustomFormat(customFormat);
+    picker->setValue(QDate(2023, 6, 15));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTest::keyClicks(picker, first);
+    QTest::keyClick(picker, Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+    if (backwards) {
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+    }
+    QVERIFY(picker->hasFocus());
+    // The whole date is chosen: what is typed next replaces it.
+    QCOMPARE(picker->findChild<QLineEdit *>()->selectedText(), picker->text());
+    QTest::keyClicks(picker, retyped);
+    QTest::keyClick(picker, Qt::Key_Tab);
     QCOMPARE(picker->Value(), value);
 }
 
