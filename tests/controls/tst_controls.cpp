@@ -3,14 +3,17 @@
 #include "controls/Controls.h"
 #include "controls/DatePicker.h"
 #include "controls/MaskedBox.h"
+#include "controls/MsgBox.h"
 #include "controls/TabControl.h"
 #include "controls/Validation.h"
 #include "support/Fixture.h"
+#include "support/Windows.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -71,6 +74,7 @@ private slots:
     void datePickerTyping();
     void datePickerRetyped_data();
     void datePickerRetyped();
+    void messageBoxIsWideEnoughForItsTitle();
 
     void controlArrayClicks_data();
     void controlArrayClicks();
@@ -116,6 +120,9 @@ void TestControls::maskedBoxTyping_data()
     QTest::newRow("into the day") << "##/##/####" << "123" << 0 << "12/3 /    " << "123";
     QTest::newRow("whole date, no slashes") << "##/##/####" << "12252023" << 0 << "12/25/2023" << "12252023";
     QTest::newRow("whole date with slashes") << "##/##/####" << "12/25/2023" << 0 << "12/25/2023" << "12252023";
+    QTest::newRow("one-digit parts") << "##/##/####" << "1/5/1990" << 0 << "01/05/1990" << "01051990";
+    QTest::newRow("one-digit month") << "##/##/####" << "1/12/1990" << 0 << "01/12/1990" << "01121990";
+    QTest::newRow("one-digit day") << "##/##/####" << "12/5/1990" << 0 << "12/05/1990" << "12051990";
     QTest::newRow("letters dropped") << "##/##/####" << "1a2b" << 0 << "12/  /    " << "12";
     QTest::newRow("too much dropped") << "##/##/####" << "1225202399" << 0 << "12/25/2023" << "12252023";
     QTest::newRow("backspace leaves a blank") << "##/##/####" << "123" << 1 << "12/  /    " << "12";
@@ -302,6 +309,21 @@ void TestControls::datePickerRetyped()
     QTest::keyClicks(picker, retyped);
     QTest::keyClick(picker, Qt::Key_Tab);
     QCOMPARE(picker->Value(), value);
+}
+
+void TestControls::messageBoxIsWideEnoughForItsTitle()
+{
+    // A short message under the application's title: the title must not be cut.
+    int width = 0;
+    int titleWidth = 0;
+    testsupport::inModal<QMessageBox>([&](QMessageBox &box) {
+        width = box.width();
+        titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle());
+        box.button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(platform::MsgBox(QStringLiteral("Invalid date..."), platform::vbOKOnly), int(platform::vbOK));
+    // Room besides the title for the title bar's icon and buttons.
+    QVERIFY2(width >= titleWidth + 120, qPrintable(QStringLiteral("%1 < %2 + 120").arg(width).arg(titleWidth)));
 }
 
 void TestControls::controlArrayClicks_data()
