@@ -128,7 +128,7 @@ void TestPERegister::opensWithProposedNumberExaminerAndLinkedPackage()
         age = w.txtAge->text();
         saveEnabled = w.cmdSave->isEnabled();
     });
-    QCOMPARE(control, QStringLiteral("00005"));
+    QCOMPARE(control, QStringLiteral("00008"));
     QCOMPARE(doctor, QStringLiteral("1012"));
     QCOMPARE(examiner, QStringLiteral("IBAÑEZ, ROSARIO VALDEZ"));
     QCOMPARE(package, QStringLiteral("04"));
@@ -246,21 +246,21 @@ void TestPERegister::savesPackageLinesAndRequestThenPrintsTheSlip()
         chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster");
     QCOMPARE(lines.size(), 11);
     QCOMPARE(lines.first(), QStringLiteral("QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster  '00000005', "
-                                           "'0000000005B', '00000007', 'X001', '250', '1012', 'ADMIN', '00000007', "
+                                           "'0000000005B', '00000009', 'X001', '250', '1012', 'ADMIN', '00000009', "
                                            "'P19', 'XR', '04'"));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QUINSET..spQns_SaveRequest_New"),
-             QStringList{"QUINSET..spQns_SaveRequest_New '00000005', '0000000005B', '00005','NUÑEZ','RICARDO','LIM',"
-                         "'P19','1012','A','','04', '00000007'"});
+             QStringList{"QUINSET..spQns_SaveRequest_New '00000005', '0000000005B', '00008','NUÑEZ','RICARDO','LIM',"
+                         "'P19','1012','A','','04', '00000009'"});
     QCOMPARE(fx.messageTexts(), QStringList{"Data successfully saved. Do you want to print chargeslips?"});
     const db::Recordset request = fx.query(
         "SELECT RequestNum, ControlNum, CaseType, PackageID, RefNum FROM QUINSET.tbQuinsetRequest WHERE IDNum = '0000000005B'");
     QCOMPARE(request.recordCount(), 1);
-    QCOMPARE(request.text("RequestNum"), QStringLiteral("00000007"));
+    QCOMPARE(request.text("RequestNum"), QStringLiteral("00000009"));
     QCOMPARE(request.text("CaseType"), QStringLiteral("A"));
     QCOMPARE(chargesOf(fx, "0000000005B").recordCount(), 11);
     QVERIFY(slip->shown);
     QCOMPARE(slip->caption, QStringLiteral("Chargelip Printing..."));
-    QVERIFY(slip->text.contains(QStringLiteral("00000007")));
+    QVERIFY(slip->text.contains(QStringLiteral("00000009")));
     QVERIFY(slip->text.contains(QStringLiteral("2,860.00")));
 }
 
@@ -309,12 +309,12 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
     QVERIFY(fx.messageTexts().contains(QStringLiteral("Examination already selected.")));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster"),
              (QStringList{"QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster  '00000008', '0000000008B', "
-                          "'00000007', 'X001', '1500', '1001', 'ADMIN', '00000007', '', 'XR', '67'",
+                          "'00000009', 'X001', '1500', '1001', 'ADMIN', '00000009', '', 'XR', '67'",
                           "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster  '00000008', '0000000008B', "
-                          "'00000007', 'X002', '480', '1001', 'ADMIN', '00000007', '', 'XR', '67'"}));
+                          "'00000009', 'X002', '480', '1001', 'ADMIN', '00000009', '', 'XR', '67'"}));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QUINSET..spQns_SaveRequest_New"),
-             QStringList{"QUINSET..spQns_SaveRequest_New '00000008', '0000000008B', '00005','D''ANGELO','PAOLO','CRUZ',"
-                         "'','1001','P','','67', '00000007'"});
+             QStringList{"QUINSET..spQns_SaveRequest_New '00000008', '0000000008B', '00008','D''ANGELO','PAOLO','CRUZ',"
+                         "'','1001','P','','67', '00000009'"});
     const db::Recordset saved = chargesOf(fx, "0000000008B");
     QCOMPARE(saved.recordCount(), 2);
     QCOMPARE(saved.field("Amount").toDouble(), 1500.0);
@@ -490,7 +490,7 @@ void TestPERegister::otherRequestChecksThenHandsThePatientOver()
     QVERIFY(postingStaysOpen);
     if (blank.isEmpty()) {
         QVERIFY(fx.messages.isEmpty());
-        QCOMPARE(handed, (QStringList{"00000005", "00005", "NUÑEZ", "RICARDO", "LIM ", "1012"}));
+        QCOMPARE(handed, (QStringList{"00000005", "00008", "NUÑEZ", "RICARDO", "LIM ", "1012"}));
     } else {
         QCOMPARE(fx.messageTexts(), QStringList{message});
         QCOMPARE(fx.messages.first().icon, int(vbExclamation));

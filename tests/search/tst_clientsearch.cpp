@@ -101,7 +101,7 @@ void TestClientSearch::entryListsTheClientsRequests_data()
     QTest::newRow("dorvel") << "Dorvel" << "C2" << DorvelList << QStringList{"DELA CRUZ"} << "1";
     // The Torvel entry has no account: every client's pending requests.
     QTest::newRow("kvn") << "KVN" << "" << "QUINSET..spQns_SearchRequest ('3','','','','','')"
-                         << QStringList{"O'BRIEN", "DELA CRUZ"} << "2";
+                         << QStringList{"CHEN", "O'BRIEN", "DELA CRUZ", "BRIONES"} << "4";
     // Nothing pending: the list keeps its design, one empty row.
     QTest::newRow("brask") << "Brask" << "P19" << "QUINSET..spQns_SearchRequest ('3','','','','','P19')"
                            << QStringList{""} << "1";
