@@ -270,6 +270,7 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
     testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(dangelo);
     QStringList seen;
+    QStringList lookUps;
     bool entryOverDescription = true;
     inWindow<frmPERegister>(f, [&](frmPERegister &w) {
         w.txtExaminer->setText(QStringLiteral("SANTOS, MARIA ELENA REYES"));
@@ -298,6 +299,7 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
         w.grdDetails->setCol(4);
         type(w.txtEntry, QStringLiteral("99"));
         seen << QStringLiteral("total") + w.lblTotal->text() + QStringLiteral(", line 3 ") + cells(w.grdDetails, 3);
+        lookUps = fx.statements();
         fx.clearStatements();
         fx.answer(vbNo);
         w.cmdSave->click();
@@ -306,6 +308,8 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
                                 "XR|X001|CHEST PA|1500 now 2,1 of 3, total 1,500.00", "XR||| at 2",
                                 "total 1,980.00, line 3 |||99"}));
     QVERIFY(!entryOverDescription);
+    QCOMPARE(lookUps.filter(QStringLiteral("Help_SearchRevenueCode")).value(0),
+             QStringLiteral("Build_file.dbo.Help_SearchRevenueCode '7', 'XR'"));
     QVERIFY(fx.messageTexts().contains(QStringLiteral("Examination already selected.")));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster"),
              (QStringList{"QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster  '00000008', '0000000008B', "
@@ -509,7 +513,9 @@ void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()
     int caseType = -1;
     bool saveEnabled = false;
     std::shared_ptr<chargetest::Slip> slip;
+    QStringList reads;
     inWindow<frmPERegisterEditing>(f, [&](frmPERegisterEditing &w) {
+        reads = fx.statements();
         control = w.txtControlNo->text();
         examiner = w.txtDoctorID->text() + QLatin1Char(' ') + w.txtExaminer->text();
         caseType = w.optCase->checkedIndex();
@@ -520,6 +526,9 @@ void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()
         slip = chargetest::closeViewer();
         w.cmdSave->click();
     });
+    QVERIFY(reads.contains(QStringLiteral("Quinset..spQns_GetDoctorName '0000000001B'")));
+    QVERIFY(reads.contains(
+        QStringLiteral("Select ControlNum, CaseType from Quinset..tbQuinsetrequest where idnum = '0000000001B'")));
     QCOMPARE(control, QStringLiteral("00001"));
     QCOMPARE(examiner, QStringLiteral("1002 DELA CRUZ, JOSE MANALO"));
     QCOMPARE(caseType, 0);
