@@ -1,6 +1,7 @@
 #include "controls/DatePicker.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -101,6 +102,12 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (m_wholeChosen) {
+        m_wholeChosen = false;
+        if (typed.size() == 1 && typed.at(0).isLetterOrNumber() && lineEdit()->hasSelectedText()
+            && lineEdit()->selectedText() == lineEdit()->text())
+            setSelectedSection(sectionAt(0));
+    }
     const int before = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(event);
     m_movedOn = typed.size() == 1 && typed.at(0).isDigit() && currentSectionIndex() != before;
@@ -110,6 +117,18 @@ void DatePicker::focusInEvent(QFocusEvent *event)
 {
     m_movedOn = false;
     QDateTimeEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    m_wholeChosen = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    if (m_wholeChosen)
+        lineEdit()->selectAll();
+}
+
+void DatePicker::mousePressEvent(QMouseEvent *event)
+{
+    // A click puts the cursor into the part the clerk means to change.
+    m_wholeChosen = false;
+    QDateTimeEdit::mousePressEvent(event);
 }
 
 } // namespace platform

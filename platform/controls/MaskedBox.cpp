@@ -1,5 +1,8 @@
 #include "controls/MaskedBox.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -48,6 +51,19 @@ QList<bool> typedPositions(const QString &mask)
     return positions;
 }
 
+// One entry per shown position: the mask character that stands there.
+QString shownMask(const QString &mask)
+{
+    QString shown;
+    for (int i = 0; i < mask.size(); ++i) {
+        if (mask.at(i) == QLatin1Char('\\') && i + 1 < mask.size())
+            shown += mask.at(++i);
+        else if (mask.at(i) != QLatin1Char('>') && mask.at(i) != QLatin1Char('<'))
+            shown += mask.at(i);
+    }
+    return shown;
+}
+
 QString qtMask(const QString &mask)
 {
     QString result;
@@ -92,6 +108,42 @@ void MaskedBox::setMaxLength(int length)
     m_maxLength = length;
     if (m_mask.isEmpty())
         QLineEdit::setMaxLength(length);
+}
+
+void MaskedBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const int cursor = cursorPosition();
+    if (m_mask.isEmpty() || typed.size() != 1 || hasSelectedText()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QList<bool> positions = typedPositions(m_mask);
+    const QString maskChars = shownMask(m_mask);
+    const QString shown = displayText();
+    // The part the cursor stands in: typed positions of digits only.
+    int start = cursor;
+    while (start > 0 && positions.value(start - 1))
+        --start;
+    int end = cursor;
+    while (end < positions.size() && positions.at(end))
+        ++end;
+    const bool digitsPart = start < end && std::all_of(maskChars.begin() + start, maskChars.begin() + end, [](QChar c) {
+        return c == QLatin1Char('#') || c == QLatin1Char('9');
+    });
+    const QString filled = shown.mid(start, cursor - start);
+    const QString rest = shown.mid(cursor, end - cursor);
+    const bool partly = !filled.isEmpty() && !filled.contains(QLatin1Char(' ')) && !rest.isEmpty()
+        && rest.trimmed().isEmpty();
+    if (!digitsPart || !partly || end >= shown.size() || shown.at(end) != typed.at(0)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QString text = shown;
+    text.replace(start, end - start, filled.rightJustified(end - start, QLatin1Char('0')));
+    setText(text);
+    setCursorPosition(end + 1);
+    event->accept();
 }
 
 QString MaskedBox::Text() const

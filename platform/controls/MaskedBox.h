@@ -8,7 +8,9 @@ namespace platform {
 // letter, 'A'/'a' a letter or digit, '&'/'C' any character, '\' makes the next
 // character a literal; anything else is a literal shown as it is. Unfilled
 // positions show a blank, so an empty "##/##/####" box reads "  /  /    ".
-// Typing fills the positions in turn, stepping over the literals.
+// Typing fills the positions in turn, stepping over the literals. A literal
+// typed after a part of digits only partly filled moves on to the next part,
+// the digits put right with leading zeros ("1/5/1990" is 01/05/1990).
 class MaskedBox : public QLineEdit
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     int MaxLength() const { return maxLength(); }
     // Ignored while a mask decides the length.
     void setMaxLength(int length);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_mask;

@@ -3,8 +3,12 @@
 #include "db/Connection.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
 #include <stdexcept>
 
 namespace platform {
@@ -95,6 +99,14 @@ int MsgBox(const QString &prompt, int style, const QString &title)
     for (const ButtonSpec &spec : specs)
         box.addButton(spec.button);
     box.setDefaultButton(defaultButtonOf(call).button);
+    // The box sizes itself by its text alone; a short text would leave the
+    // title cut in the title bar, beside its icon and buttons.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleRoom = QFontMetrics(titleFont).horizontalAdvance(call.title) + 150;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     if (specs.size() == 1)
         box.setEscapeButton(specs.first().button);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());

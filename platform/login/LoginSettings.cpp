@@ -11,6 +11,7 @@ namespace {
 const QString locationKey = QStringLiteral("Database/Location");
 const QString folderKey = QStringLiteral("Database/Folder");
 const QString odbcKey = QStringLiteral("Database/OdbcConnection");
+const QString madeKey = QStringLiteral("Database/MadeIn");
 
 // The value of one KEY=value; item of an ODBC connection text.
 QString itemOf(const QString &connectionText, const QStringList &keys)
@@ -69,6 +70,23 @@ QString LoginSettings::serverOf(const QString &connectionText)
 bool LoginSettings::isDefaultFolder() const
 {
     return QDir(m_folder).absolutePath() == QDir(defaultFolder()).absolutePath();
+}
+
+bool LoginSettings::databaseMade() const
+{
+    const QStringList made = QSettings().value(madeKey).toStringList();
+    return made.contains(QDir(m_folder).absolutePath());
+}
+
+void LoginSettings::rememberDatabaseMade() const
+{
+    QSettings settings;
+    QStringList made = settings.value(madeKey).toStringList();
+    const QString folder = QDir(m_folder).absolutePath();
+    if (made.contains(folder))
+        return;
+    made << folder;
+    settings.setValue(madeKey, made);
 }
 
 QString LoginSettings::defaultFolder()

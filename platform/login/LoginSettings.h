@@ -29,6 +29,11 @@ public:
     static QString defaultFolder();
     bool isDefaultFolder() const;
 
+    // Whether a database has been made in the folder before; remembered so
+    // that a folder gone later is never quietly replaced, the default one neither.
+    bool databaseMade() const;
+    void rememberDatabaseMade() const;
+
 private:
     Location m_location = Location::Embedded;
     QString m_folder;

@@ -70,9 +70,10 @@ void clsCurrentUser::ShowMain()
 
 void clsCurrentUser::loginEmbedded(const LoginSettings &settings)
 {
-    // A folder named in the settings that is gone (an unplugged drive, a typo)
-    // must not quietly become a new, empty database beside the clinic's data.
-    if (!QDir(settings.folder()).exists() && !settings.isDefaultFolder()) {
+    // A folder named in the settings that is gone (an unplugged drive, a typo),
+    // or the default one once it held a database, must not quietly become a
+    // new, empty database in place of the clinic's data.
+    if (!QDir(settings.folder()).exists() && (!settings.isDefaultFolder() || settings.databaseMade())) {
         const int answer = platform::MsgBox(
             QStringLiteral("The database folder \"%1\" does not exist.\n\n"
                            "Create a new database there? Choose No if the clinic's data should be there, "
@@ -85,6 +86,7 @@ void clsCurrentUser::loginEmbedded(const LoginSettings &settings)
     std::shared_ptr<server::EmbeddedServer> server;
     try {
         server = std::make_shared<server::EmbeddedServer>(settings.folder());
+        settings.rememberDatabaseMade();
     } catch (const db::Error &error) {
         platform::MsgBox(QStringLiteral("The database in \"%1\" could not be opened:\n%2")
                              .arg(settings.folder(), error.description()),

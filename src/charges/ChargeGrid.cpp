@@ -160,6 +160,16 @@ bool ChargeGrid::refuseInvalidAmount()
     return false;
 }
 
+double ChargeGrid::describedTotal() const
+{
+    double sum = 0;
+    for (int j = 1; j <= lastLine(); ++j) {
+        if (!vb::Trim(cell(j, Description)).isEmpty() && isAmount(cell(j, Amount)))
+            sum += amountOf(cell(j, Amount));
+    }
+    return sum;
+}
+
 ChargeGrid::LookUp ChargeGrid::lookUpItem(const QString &typed, bool doctorFees)
 {
     const int line = m_grid->Row();

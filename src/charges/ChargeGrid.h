@@ -50,6 +50,8 @@ public:
     // A line whose amount is no finite number ("1e309") is refused with a
     // message and its amount cell made current; answers whether one was.
     bool refuseInvalidAmount();
+    // The sum of the amounts of the lines that hold a description: what a save posts.
+    double describedTotal() const;
 
     enum class LookUp { NotChosen, Duplicate, Filled };
     // Looks up the item of the current line's centre from the typed text. An

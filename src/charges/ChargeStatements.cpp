@@ -19,7 +19,7 @@ QString packageChargeStatement(const ChargeLine &l)
 QString additionalChargeStatement(const ChargeLine &l)
 {
     return db::statement(QStringLiteral("QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster "
-                                        "%1,%2, %3, %4, %5, %6, %7,  %8, %9, %10, '' "),
+                                        "%1, %2,%3, %4, %5, %6, %7,  %8, %9, %10, '' "),
                          l.hospNum, l.idNum, l.requestNum, l.itemId, plainNumber(l.amount), l.doctorId, l.userId,
                          l.refNum, l.accountNum, l.revenueId);
 }

@@ -221,7 +221,14 @@ void frmPERegister::lookUpItem()
         m_lines->showEditor(2, 2);
         return;
     }
+    showTypedTotal();
     m_lines->moveTo(line, ChargeGrid::Amount);
+}
+
+void frmPERegister::showTypedTotal()
+{
+    // A hand-entered package has no stored total: it is what its lines add up to.
+    lblTotal->setText(QLatin1Char(' ') + vb::Format(m_lines->describedTotal(), QStringLiteral("##,###,##0.00")));
 }
 
 void frmPERegister::commitAmount()
@@ -233,6 +240,7 @@ void frmPERegister::commitAmount()
         return;
     }
     grdDetails->setText(charges::plainNumber(charges::amountOf(vb::Trim(txtEntry->text()))));
+    showTypedTotal();
     m_lines->addLineAtEnd();
     m_lines->moveTo(grdDetails->Row() + 1, ChargeGrid::Centre);
 }

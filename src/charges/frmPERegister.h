@@ -59,6 +59,7 @@ private:
     void lookUpRevenueCentre();
     void lookUpItem();
     void commitAmount();
+    void showTypedTotal();
 
     charges::ChargeGrid *m_lines;
     QString m_requestNum;

@@ -64,12 +64,9 @@ void frmSearchCompanyResult::Search()
 {
     // The results shown belong to the patient of an earlier search.
     showNoResults();
-    const db::Recordset rows = Globals::connection().open(
-        ClientSearchStatements::companyPatients(Globals::ClientCompanyCode, lastName()));
-    // Nobody found: the patients listed before stay.
-    if (rows.eof())
-        return;
-    bind(grdPatient, rows);
+    // Nobody found empties the list: no patient of an earlier search stays to be opened.
+    bind(grdPatient, Globals::connection().open(
+                         ClientSearchStatements::companyPatients(Globals::ClientCompanyCode, lastName())));
     showCount();
 }
 

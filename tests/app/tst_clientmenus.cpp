@@ -77,8 +77,9 @@ void TestClientMenus::requestOpensAsANewEntry_data()
                                        << true;
     QTest::newRow("selvan") << "mnuSelvan" << "SELV" << "" << "frmPESelvan" << "frmExamSelvan" << false;
     QTest::newRow("brask") << "mnuBrask" << "P19" << "SANTOS" << "frmPEBrask" << "frmExamBrask" << true;
-    // The Other Country sheet dates itself when it opens.
-    QTest::newRow("other country") << "mnuOtherCountry" << "Other" << "" << "frmPEOtherCountry"
+    // The Other Country sheet dates itself when it opens; the menu's "Other"
+    // finds the agency's "OTHE" requests.
+    QTest::newRow("other country") << "mnuOtherCountry" << "OTHE" << "" << "frmPEOtherCountry"
                                    << "frmExamOtherCountry" << true;
 }
 

@@ -39,7 +39,7 @@ void TestChargeStatements::statements_data()
            "'1500.5', '1012', ' ADMIN ', '00000020', 'P19', 'XR', '04'";
     QTest::newRow("additional charge line: its own separators, empty package, closing blank")
         << additionalChargeStatement(sampleLine())
-        << "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000005','0000000005B', '00000010', 'X001', "
+        << "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000005', '0000000005B','00000010', 'X001', "
            "'1500.5', '1012', ' ADMIN ',  '00000020', 'P19', 'XR', '' ";
     PackageRequest request{"00000005", "0000000005B", "00005", "O'NEIL", "ANA", "CRUZ", "P19", "1012", "A", "04",
                            "00000020"};

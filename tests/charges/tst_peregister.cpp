@@ -129,7 +129,7 @@ void TestPERegister::opensWithProposedNumberExaminerAndLinkedPackage()
         age = w.txtAge->text();
         saveEnabled = w.cmdSave->isEnabled();
     });
-    QCOMPARE(control, QStringLiteral("00005"));
+    QCOMPARE(control, QStringLiteral("00008"));
     QCOMPARE(doctor, QStringLiteral("1012"));
     QCOMPARE(examiner, QStringLiteral("IBAÑEZ, ROSARIO VALDEZ"));
     QCOMPARE(package, QStringLiteral("04"));
@@ -247,21 +247,21 @@ void TestPERegister::savesPackageLinesAndRequestThenPrintsTheSlip()
         chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster");
     QCOMPARE(lines.size(), 11);
     QCOMPARE(lines.first(), QStringLiteral("QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster  '00000005', "
-                                           "'0000000005B', '00000007', 'X001', '250', '1012', 'ADMIN', '00000007', "
+                                           "'0000000005B', '00000009', 'X001', '250', '1012', 'ADMIN', '00000009', "
                                            "'P19', 'XR', '04'"));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QUINSET..spQns_SaveRequest_New"),
-             QStringList{"QUINSET..spQns_SaveRequest_New '00000005', '0000000005B', '00005','NUÑEZ','RICARDO','LIM',"
-                         "'P19','1012','A','','04', '00000007'"});
+             QStringList{"QUINSET..spQns_SaveRequest_New '00000005', '0000000005B', '00008','NUÑEZ','RICARDO','LIM',"
+                         "'P19','1012','A','','04', '00000009'"});
     QCOMPARE(fx.messageTexts(), QStringList{"Data successfully saved. Do you want to print chargeslips?"});
     const db::Recordset request = fx.query(
         "SELECT RequestNum, ControlNum, CaseType, PackageID, RefNum FROM QUINSET.tbQuinsetRequest WHERE IDNum = '0000000005B'");
     QCOMPARE(request.recordCount(), 1);
-    QCOMPARE(request.text("RequestNum"), QStringLiteral("00000007"));
+    QCOMPARE(request.text("RequestNum"), QStringLiteral("00000009"));
     QCOMPARE(request.text("CaseType"), QStringLiteral("A"));
     QCOMPARE(chargesOf(fx, "0000000005B").recordCount(), 11);
     QVERIFY(slip->shown);
     QCOMPARE(slip->caption, QStringLiteral("Chargelip Printing..."));
-    QVERIFY(slip->text.contains(QStringLiteral("00000007")));
+    QVERIFY(slip->text.contains(QStringLiteral("00000009")));
     QVERIFY(slip->text.contains(QStringLiteral("2,860.00")));
 }
 
@@ -271,6 +271,7 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
     testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(dangelo);
     QStringList seen;
+    QStringList lookUps;
     bool entryOverDescription = true;
     inWindow<frmPERegister>(f, [&](frmPERegister &w) {
         w.txtExaminer->setText(QStringLiteral("SANTOS, MARIA ELENA REYES"));
@@ -281,10 +282,12 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
         type(w.txtEntry, QStringLiteral("XR"));
         seen << cells(w.grdDetails, 1) + QStringLiteral(" at %1").arg(w.grdDetails->Col());
         type(w.txtEntry, QStringLiteral("X001"));
-        seen << cells(w.grdDetails, 1) + QStringLiteral(" editor ") + w.txtEntry->text();
+        seen << cells(w.grdDetails, 1) + QStringLiteral(" editor ") + w.txtEntry->text() + QStringLiteral(", total")
+                    + w.lblTotal->text();
         w.txtEntry->clear();
         type(w.txtEntry, QStringLiteral("1,500.00"));
-        seen << cells(w.grdDetails, 1) + QStringLiteral(" now %1,%2 of %3").arg(w.grdDetails->Row()).arg(w.grdDetails->Col()).arg(w.grdDetails->Rows());
+        seen << cells(w.grdDetails, 1) + QStringLiteral(" now %1,%2 of %3").arg(w.grdDetails->Row()).arg(w.grdDetails->Col()).arg(w.grdDetails->Rows())
+                    + QStringLiteral(", total") + w.lblTotal->text();
         type(w.txtEntry, QStringLiteral("XR"));
         type(w.txtEntry, QStringLiteral("X001"));
         seen << cells(w.grdDetails, 2) + QStringLiteral(" at %1").arg(w.grdDetails->Col());
@@ -293,22 +296,30 @@ void TestPERegister::handEnteredPackageTakesLinesThroughTheEditor()
         type(w.txtEntry, QString());
         w.grdDetails->setCol(3);
         entryOverDescription = w.txtEntry->isVisible();
+        // An amount typed on a line without an item is not posted, nor counted.
+        w.grdDetails->setCol(4);
+        type(w.txtEntry, QStringLiteral("99"));
+        seen << QStringLiteral("total") + w.lblTotal->text() + QStringLiteral(", line 3 ") + cells(w.grdDetails, 3);
+        lookUps = fx.statements();
         fx.clearStatements();
         fx.answer(vbNo);
         w.cmdSave->click();
     });
-    QCOMPARE(seen, (QStringList{"rows 2, total 0.00", "XR||| at 2", "XR|X001|CHEST PA|300 editor 300",
-                                "XR|X001|CHEST PA|1500 now 2,1 of 3", "XR||| at 2"}));
+    QCOMPARE(seen, (QStringList{"rows 2, total 0.00", "XR||| at 2", "XR|X001|CHEST PA|300 editor 300, total 300.00",
+                                "XR|X001|CHEST PA|1500 now 2,1 of 3, total 1,500.00", "XR||| at 2",
+                                "total 1,980.00, line 3 |||99"}));
     QVERIFY(!entryOverDescription);
+    QCOMPARE(lookUps.filter(QStringLiteral("Help_SearchRevenueCode")).value(0),
+             QStringLiteral("Build_file.dbo.Help_SearchRevenueCode '7', 'XR'"));
     QVERIFY(fx.messageTexts().contains(QStringLiteral("Examination already selected.")));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster"),
              (QStringList{"QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster  '00000008', '0000000008B', "
-                          "'00000007', 'X001', '1500', '1001', 'ADMIN', '00000007', '', 'XR', '67'",
+                          "'00000009', 'X001', '1500', '1001', 'ADMIN', '00000009', '', 'XR', '67'",
                           "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster  '00000008', '0000000008B', "
-                          "'00000007', 'X002', '480', '1001', 'ADMIN', '00000007', '', 'XR', '67'"}));
+                          "'00000009', 'X002', '480', '1001', 'ADMIN', '00000009', '', 'XR', '67'"}));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QUINSET..spQns_SaveRequest_New"),
-             QStringList{"QUINSET..spQns_SaveRequest_New '00000008', '0000000008B', '00005','D''ANGELO','PAOLO','CRUZ',"
-                         "'','1001','P','','67', '00000007'"});
+             QStringList{"QUINSET..spQns_SaveRequest_New '00000008', '0000000008B', '00008','D''ANGELO','PAOLO','CRUZ',"
+                         "'','1001','P','','67', '00000009'"});
     const db::Recordset saved = chargesOf(fx, "0000000008B");
     QCOMPARE(saved.recordCount(), 2);
     QCOMPARE(saved.field("Amount").toDouble(), 1500.0);
@@ -510,7 +521,7 @@ void TestPERegister::otherRequestChecksThenHandsThePatientOver()
     QVERIFY(postingStaysOpen);
     if (blank.isEmpty()) {
         QVERIFY(fx.messages.isEmpty());
-        QCOMPARE(handed, (QStringList{"00000005", "00005", "NUÑEZ", "RICARDO", "LIM ", "1012"}));
+        QCOMPARE(handed, (QStringList{"00000005", "00008", "NUÑEZ", "RICARDO", "LIM ", "1012"}));
     } else {
         QCOMPARE(fx.messageTexts(), QStringList{message});
         QCOMPARE(fx.messages.first().icon, int(vbExclamation));
@@ -529,7 +540,9 @@ void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()
     int caseType = -1;
     bool saveEnabled = false;
     std::shared_ptr<chargetest::Slip> slip;
+    QStringList reads;
     inWindow<frmPERegisterEditing>(f, [&](frmPERegisterEditing &w) {
+        reads = fx.statements();
         control = w.txtControlNo->text();
         examiner = w.txtDoctorID->text() + QLatin1Char(' ') + w.txtExaminer->text();
         caseType = w.optCase->checkedIndex();
@@ -540,6 +553,9 @@ void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()
         slip = chargetest::closeViewer();
         w.cmdSave->click();
     });
+    QVERIFY(reads.contains(QStringLiteral("Quinset..spQns_GetDoctorName '0000000001B'")));
+    QVERIFY(reads.contains(
+        QStringLiteral("Select ControlNum, CaseType from Quinset..tbQuinsetrequest where idnum = '0000000001B'")));
     QCOMPARE(control, QStringLiteral("00001"));
     QCOMPARE(examiner, QStringLiteral("1002 DELA CRUZ, JOSE MANALO"));
     QCOMPARE(caseType, 0);

@@ -292,15 +292,17 @@ void TestPostCharge::savesTheLinesAndPrintsTheItemSlip()
     QCOMPARE(fx.statements().mid(0, 2),
              (QStringList{"Patient_Data..sp_Velmora_GetNewRefNum", "Patient_Data..sp_Velmora_GetNewRequestNum "}));
     QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBilling"),
-             (QStringList{"QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000005','0000000005B', '00000007', "
-                          "'X002', '480', '1012', 'ADMIN',  '00000007', 'P19', 'XR', '' ",
-                          "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000005','0000000005B', '00000007', "
-                          "'1007', '750.5', '1012', 'ADMIN',  '00000007', 'P19', 'MD', '' "}));
+             (QStringList{"QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000005', '0000000005B','00000009', "
+                          "'X002', '480', '1012', 'ADMIN',  '00000009', 'P19', 'XR', '' ",
+                          "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster '00000005', '0000000005B','00000009', "
+                          "'1007', '750.5', '1012', 'ADMIN',  '00000009', 'P19', 'MD', '' "}));
     QCOMPARE(fx.messageTexts(), QStringList{"Saving charges. Are you sure?"});
-    const db::Recordset saved = fx.query("SELECT Description FROM QUINSET.tbQuinsetCharges WHERE RefNum = '00000007' ORDER BY ChargeID");
+    const db::Recordset saved = fx.query("SELECT Description FROM QUINSET.tbQuinsetCharges WHERE RefNum = '00000009' ORDER BY ChargeID");
     QCOMPARE(saved.recordCount(), 2);
     QVERIFY(slip->shown);
     QVERIFY2(slip->text.contains("O'NEIL, PATRICK SY") && slip->text.contains("1,230.50"), qPrintable(slip->text));
+    // The item charges carry the visit's control number.
+    QVERIFY2(slip->text.contains("Control No.: 00005"), qPrintable(slip->text));
 }
 
 void TestPostCharge::saveStopsAtTheFirstIncompleteLine()
@@ -318,7 +320,7 @@ void TestPostCharge::saveStopsAtTheFirstIncompleteLine()
         w.cmdSave->click();
     });
     QCOMPARE(chargetest::statementsStartingWith(fx, "QuinSet..spQns_SaveBillingChargesAndDepartmentsMaster").size(), 1);
-    QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetCharges WHERE RefNum = '00000007'").recordCount(), 1);
+    QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetCharges WHERE RefNum = '00000009'").recordCount(), 1);
 }
 
 void TestPostCharge::noSaysNoAndDrawsNothing()

@@ -3,14 +3,17 @@
 #include "controls/Controls.h"
 #include "controls/DatePicker.h"
 #include "controls/MaskedBox.h"
+#include "controls/MsgBox.h"
 #include "controls/TabControl.h"
 #include "controls/Validation.h"
 #include "support/Fixture.h"
+#include "support/Windows.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -69,6 +72,9 @@ private slots:
     void datePickerFormats();
     void datePickerTyping_data();
     void datePickerTyping();
+    void datePickerRetyped_data();
+    void datePickerRetyped();
+    void messageBoxIsWideEnoughForItsTitle();
 
     void controlArrayClicks_data();
     void controlArrayClicks();
@@ -114,6 +120,9 @@ void TestControls::maskedBoxTyping_data()
     QTest::newRow("into the day") << "##/##/####" << "123" << 0 << "12/3 /    " << "123";
     QTest::newRow("whole date, no slashes") << "##/##/####" << "12252023" << 0 << "12/25/2023" << "12252023";
     QTest::newRow("whole date with slashes") << "##/##/####" << "12/25/2023" << 0 << "12/25/2023" << "12252023";
+    QTest::newRow("one-digit parts") << "##/##/####" << "1/5/1990" << 0 << "01/05/1990" << "01051990";
+    QTest::newRow("one-digit month") << "##/##/####" << "1/12/1990" << 0 << "01/12/1990" << "01121990";
+    QTest::newRow("one-digit day") << "##/##/####" << "12/5/1990" << 0 << "12/05/1990" << "12051990";
     QTest::newRow("letters dropped") << "##/##/####" << "1a2b" << 0 << "12/  /    " << "12";
     QTest::newRow("too much dropped") << "##/##/####" << "1225202399" << 0 << "12/25/2023" << "12252023";
     QTest::newRow("backspace leaves a blank") << "##/##/####" << "123" << 1 << "12/  /    " << "12";
@@ -242,6 +251,79 @@ void TestControls::datePickerTyping()
     QTest::keyClicks(picker, typed);
     QTest::keyClick(before, Qt::Key_Tab);
     QCOMPARE(picker->Value(), value);
+}
+
+void TestControls::datePickerRetyped_data()
+{
+    QTest::addColumn<QString>("customFormat");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("backwards"); // returns with Shift+Tab from the next box, else Tab from the one before
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QDateTime>("value");
+    const QTime midnight(0, 0);
+    QTest::newRow("shift+tab back, with slashes") << "MM/dd/yyyy" << "1/5/2024" << true << "01/01/2023"
+                                                  << QDateTime(QDate(2023, 1, 1), midnight);
+    QTest::newRow("shift+tab back, short parts") << "MM/dd/yyyy" << "1/5/2024" << true << "12/14/2026"
+                                                 << QDateTime(QDate(2026, 12, 14), midnight);
+    QTest::newRow("shift+tab back, without slashes") << "MM/dd/yyyy" << "01052024" << true << "07042025"
+                                                     << QDateTime(QDate(2025, 7, 4), midnight);
+    QTest::newRow("tab back") << "MM/dd/yyyy" << "1/5/2024" << false << "3/9/2022"
+                              << QDateTime(QDate(2022, 3, 9), midnight);
+    QTest::newRow("time, shift+tab back") << "hh:mm tt" << "0830PM" << true << "0715AM"
+                                          << QDateTime(QDate(2023, 6, 15), QTime(7, 15));
+}
+
+void TestControls::datePickerRetyped()
+{
+    QFETCH(QString, customFormat);
+    QFETCH(QString, first);
+    QFETCH(bool, backwards);
+    QFETCH(QString, retyped);
+    QFETCH(QDateTime, value);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = makeControl<QLineEdit>(&window, "txtBefore");
+    auto *picker = makeControl<DatePicker>(&window, "dtpReportDate");
+    auto *after = makeControl<QLineEdit>(&window, "txtAfter");
+    layout->addWidget(before);
+    layout->addWidget(picker);
+    layout->addWidget(after);
+    picker->setCustomFormat(customFormat);
+    picker->setValue(QDate(2023, 6, 15));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTest::keyClicks(picker, first);
+    QTest::keyClick(picker, Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+    if (backwards) {
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+    }
+    QVERIFY(picker->hasFocus());
+    // The whole date is chosen: what is typed next replaces it.
+    QCOMPARE(picker->findChild<QLineEdit *>()->selectedText(), picker->text());
+    QTest::keyClicks(picker, retyped);
+    QTest::keyClick(picker, Qt::Key_Tab);
+    QCOMPARE(picker->Value(), value);
+}
+
+void TestControls::messageBoxIsWideEnoughForItsTitle()
+{
+    // A short message under the application's title: the title must not be cut.
+    int width = 0;
+    int titleWidth = 0;
+    testsupport::inModal<QMessageBox>([&](QMessageBox &box) {
+        width = box.width();
+        titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle());
+        box.button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(platform::MsgBox(QStringLiteral("Invalid date..."), platform::vbOKOnly), int(platform::vbOK));
+    // Room besides the title for the title bar's icon and buttons.
+    QVERIFY2(width >= titleWidth + 120, qPrintable(QStringLiteral("%1 < %2 + 120").arg(width).arg(titleWidth)));
 }
 
 void TestControls::controlArrayClicks_data()

@@ -421,7 +421,9 @@ void TestPhysicalExamination::refusals()
         QCOMPARE(fx.messages.first().icon, int(platform::vbInformation));
     }
     QVERIFY(Forms::exists<frmPhysicalExamination>());
-    QCOMPARE(fx.query(QStringLiteral("SELECT count(*) AS n FROM QUINSET.tbQuinsetPhysicalExam")).field(0).toInt(), 0);
+    // The sample's own saved result aside.
+    QCOMPARE(fx.query(QStringLiteral("SELECT count(*) AS n FROM QUINSET.tbQuinsetPhysicalExam"
+                                     " WHERE IDNum <> '0000000007B'")).field(0).toInt(), 0);
 }
 
 void TestPhysicalExamination::failedSaveClaimsNothingAndKeepsBothWindows()
@@ -793,7 +795,9 @@ void TestPhysicalExamination::serverKeepsNoResultWithoutItsKeys()
     s.txtIDNum->clear();
     // Even a statement that bypasses the sheet's check stores nothing under an empty key.
     QVERIFY_THROWS_EXCEPTION(db::Error, fx.recorder().execute(exam::general::savePhysicalExaminationText(s, d)));
-    QCOMPARE(fx.query(QStringLiteral("SELECT count(*) AS n FROM QUINSET.tbQuinsetPhysicalExam")).field(0).toInt(), 0);
+    // The sample's own saved result aside.
+    QCOMPARE(fx.query(QStringLiteral("SELECT count(*) AS n FROM QUINSET.tbQuinsetPhysicalExam"
+                                     " WHERE IDNum <> '0000000007B'")).field(0).toInt(), 0);
 }
 
 namespace {
@@ -877,7 +881,8 @@ void TestPhysicalExamination::inquiryOpensTheSavedResultAndListsItAgain()
     QVERIFY(view >= 0);
     QVERIFY(sent.mid(view).filter(QStringLiteral("spQns_SavePhysicalExamination")).size() == 1);
     QCOMPARE(sent.last(), QStringLiteral("QUINSET..spQns_SearchResult ('4','','','00000001','','')"));
-    const db::Recordset saved = fx.query(QStringLiteral("SELECT BP, UrineFinding FROM QUINSET.tbQuinsetPhysicalExam"));
+    const db::Recordset saved = fx.query(
+        QStringLiteral("SELECT BP, UrineFinding FROM QUINSET.tbQuinsetPhysicalExam WHERE IDNum = '0000000001B'"));
     QCOMPARE(saved.text(QStringLiteral("BP")), QStringLiteral("110/70"));
     QCOMPARE(saved.text(QStringLiteral("UrineFinding")), QStringLiteral("PUS CELLS 5-8"));
 }

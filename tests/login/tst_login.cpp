@@ -1,4 +1,5 @@
 #include "db/Error.h"
+#include "login/LoginSettings.h"
 #include "login/PasswordHash.h"
 #include "login/UserStore.h"
 #include "login/clsCurrentUser.h"
@@ -83,6 +84,7 @@ private slots:
     void firstStartRefusesUntilBothPasswordsMatch();
     void firstStartCancelledLeavesNoUser();
     void missingConfiguredFolderIsNotCreatedUnasked();
+    void missingDefaultFolderOfAMadeDatabaseIsAsked();
     void laterStartsShowTheLoginDialog();
     void refusedLoginMayBeRetried_data();
     void refusedLoginMayBeRetried();
@@ -235,6 +237,39 @@ void TestLogin::missingConfiguredFolderIsNotCreatedUnasked()
     accepted.ShowMain();
     QVERIFY(QDir(missing).exists());
     QVERIFY(firstUserAsked);
+}
+
+void TestLogin::missingDefaultFolderOfAMadeDatabaseIsAsked()
+{
+    Fixture fx;
+    const QString folder = login::LoginSettings::defaultFolder();
+    QDir(folder).removeRecursively();
+    useEmbedded(folder);
+
+    // The very first start makes the database in the default folder unasked.
+    login::clsCurrentUser first;
+    inDialog<login::frmFirstUser>([](login::frmFirstUser *d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+    first.ShowMain();
+    QVERIFY(fx.messages.isEmpty());
+    QVERIFY(QDir(folder).exists());
+
+    // Once it is gone, nothing new is made there without a word.
+    QVERIFY(QDir(folder).removeRecursively());
+    login::clsCurrentUser refused;
+    fx.answer(platform::vbNo);
+    refused.ShowMain();
+    QVERIFY(!refused.Connected());
+    QVERIFY(!QDir(folder).exists());
+    QCOMPARE(fx.messages.size(), 1);
+    QVERIFY(fx.messages.first().text.contains(folder));
+    QCOMPARE(fx.messages.first().defaultButton, 2);
+
+    login::clsCurrentUser accepted;
+    fx.answer(platform::vbYes);
+    inDialog<login::frmFirstUser>([](login::frmFirstUser *d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+    accepted.ShowMain();
+    QVERIFY(QDir(folder).exists());
+    QDir(folder).removeRecursively();
 }
 
 void TestLogin::laterStartsShowTheLoginDialog()

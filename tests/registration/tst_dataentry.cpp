@@ -1,10 +1,13 @@
 #include "controls/Form.h"
 #include "controls/MaskedBox.h"
 #include "registration/frmDataEntry.h"
+#include "registration/frmInformant.h"
 #include "support/Desk.h"
 #include "support/Windows.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +41,7 @@ private slots:
     void birthDateGivesAge();
     void saveSendsEighteenValuesInOrder();
     void emptyRecordSendsEmptyCodesAndBlankDate();
+    void informantOpensWithItsFramesAndOkUnloadsIt();
 };
 
 void TestDataEntry::opensEmptyWithSaveDisabled()
@@ -208,6 +212,30 @@ void TestDataEntry::emptyRecordSendsEmptyCodesAndBlankDate()
     QVERIFY(!row.eof());
     QVERIFY(row.isNull("Birthdate"));
     QVERIFY(row.isNull("Age"));
+}
+
+void TestDataEntry::informantOpensWithItsFramesAndOkUnloadsIt()
+{
+    Desk d;
+    QStringList frames, labels;
+    int boxes = 0;
+    testsupport::inModal<frmInformant>([&](frmInformant &f) {
+        QCOMPARE(f.windowTitle(), QStringLiteral("Information"));
+        for (const QGroupBox *g : f.findChildren<QGroupBox *>())
+            frames << g->title();
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            labels << l->text();
+        boxes = f.findChildren<QLineEdit *>().size();
+        QCOMPARE(testsupport::control<QPushButton>(&f, "cmdOK")->text(), QStringLiteral("&Ok"));
+        f.cmdOK->click();
+    });
+    Forms::instance<frmInformant>().showModal();
+    QCOMPARE(frames, (QStringList{"", "Responsible for the Bill", "Informant"}));
+    QCOMPARE(labels, (QStringList{"Employer", "Address", "Tel. No.", "Name", "Address", "Tel. No.", "Employer",
+                                  "Address", "Hospital Plan", "Account Code", "Name", "Address", "Relationship",
+                                  "Tel. Number"}));
+    QCOMPARE(boxes, 13);
+    QVERIFY(!Forms::exists<frmInformant>());
 }
 
 VELMORA_TEST_MAIN(TestDataEntry)

@@ -364,6 +364,10 @@ void TestFrmRegistration::birthDateChecks_data()
                                                           << "Birthdate must not be greater than the date today!" << "";
     const QDate birth = QDate::currentDate().addYears(-30);
     QTest::newRow("valid date fills the age") << birth.toString("MMddyyyy") << 0 << "" << "30";
+    // A slash after one digit moves on to the next part, as in the date boxes.
+    const QDate january(QDate::currentDate().year() - 30, 1, 5);
+    QTest::newRow("one-digit parts") << QStringLiteral("1/5/%1").arg(january.year()) << 0 << ""
+                                     << (QDate::currentDate() >= january.addYears(30) ? "30" : "29");
 }
 
 void TestFrmRegistration::birthDateChecks()

@@ -4,7 +4,9 @@
 #include "controls/Form.h"
 #include "exam/ExamSheet.h"
 #include "exam/client/frmPESelvan.h"
+#include "exam/overseas/frmExamOtherCountry.h"
 #include "exam/overseas/frmPEOtherCountry.h"
+#include "exam/tst_clientsheet_support.h"
 #include "globals/Globals.h"
 #include "search/frmSearchCompany.h"
 #include "search/frmSearchCompanyResult.h"
@@ -80,6 +82,7 @@ private slots:
     void newSearchEmptiesTheResults();
     void savedResultOpensInTheSheetOfItsMode_data();
     void savedResultOpensInTheSheetOfItsMode();
+    void otherCountryEntryAndInquiryMeet();
 };
 
 void TestClientSearch::cleanup()
@@ -98,7 +101,7 @@ void TestClientSearch::entryListsTheClientsRequests_data()
     QTest::newRow("dorvel") << "Dorvel" << "C2" << DorvelList << QStringList{"DELA CRUZ"} << "1";
     // The Torvel entry has no account: every client's pending requests.
     QTest::newRow("kvn") << "KVN" << "" << "QUINSET..spQns_SearchRequest ('3','','','','','')"
-                         << QStringList{"O'BRIEN", "DELA CRUZ"} << "2";
+                         << QStringList{"CHEN", "O'BRIEN", "DELA CRUZ", "BRIONES"} << "4";
     // Nothing pending: the list keeps its design, one empty row.
     QTest::newRow("brask") << "Brask" << "P19" << "QUINSET..spQns_SearchRequest ('3','','','','','P19')"
                            << QStringList{""} << "1";
@@ -254,11 +257,16 @@ void TestClientSearch::inquiryListsPatientsThenResults()
         QCOMPARE(cells, (QStringList{"0000000001B", "(date)", "", "DELA CRUZ, JOSE MANALO", "1002",
                                      "SANTOS, MARIA ELENA REYES", "1001"}));
 
-        // A search that finds nobody keeps the patients and their count.
+        // A search that finds nobody empties the patients: none left to open.
         search(f, QStringLiteral("ZZZ"));
-        QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("DELA CRUZ"));
-        QCOMPARE(f.lblNumber->text(), QStringLiteral("1"));
+        QCOMPARE(f.grdPatient->Rows(), 2);
+        QCOMPARE(f.grdPatient->TextMatrix(1, 1), QString());
+        QCOMPARE(f.grdPatient->TextMatrix(1, 5), QString());
         fx.clearStatements();
+        f.grdPatient->setRow(1);
+        emit f.grdPatient->DblClick();
+        QVERIFY(fx.statements().isEmpty());
+        QCOMPARE(f.grdResults->TextMatrix(1, 1), QString());
         f.grdResults->setFocus();
         QTest::keyClick(f.grdResults, Qt::Key_Return);
         QVERIFY(fx.statements().isEmpty());
@@ -355,6 +363,53 @@ void TestClientSearch::savedResultOpensInTheSheetOfItsMode()
     // The sheets that take a key forget it when they close.
     if (Forms::exists<frmPESelvan>())
         QCOMPARE(Forms::instance<frmPESelvan>().AdmissionNumber, QString());
+}
+
+void TestClientSearch::otherCountryEntryAndInquiryMeet()
+{
+    // The menus name the agency "Other" for entry and "OTHE" for the inquiry;
+    // its requests are filed under "OTHE".
+    Fixture fx;
+    fx.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetRequest (RequestNum, HospNum, IDNum, ControlNum, LastName,"
+                            " FirstName, MiddleName, AccountNum, DoctorID, RefNum, Status)"
+                            " VALUES ('00000803', '00000004', '0000000803B', '00803', 'SANTOS', 'ANA', 'GARCIA',"
+                            " 'OTHE', '1012', '00000803', '')"));
+    QString entered;
+    testsupport::inModal<frmPEOtherCountry>([&](frmPEOtherCountry &sheet) {
+        entered = sheet.txtIDNum->text();
+        Forms::load<frmExamOtherCountry>().txtECode->setText(QStringLiteral("1001"));
+        clientsheet::resultEntry<frmExamOtherCountry>(sheet);
+        sheet.cmdSave->click();
+    });
+    inWindow<frmSearchCompany>(QStringLiteral("OtherCountry"), QStringLiteral("Other"), [&](frmSearchCompany &f) {
+        QCOMPARE(f.grdPatient->TextMatrix(1, 1), QStringLiteral("SANTOS"));
+        f.grdPatient->setRow(1);
+        emit f.grdPatient->DblClick();
+    });
+    testsupport::settle();
+    QCOMPARE(entered, QStringLiteral("0000000803B"));
+    QCOMPARE(fx.query(QStringLiteral("SELECT Examiner FROM QUINSET.tbQuinsetOtherCountryResult"
+                                     " WHERE IDNum = '0000000803B'")).text(QStringLiteral("Examiner")),
+             QStringLiteral("1001"));
+
+    QString reopened, examiner;
+    testsupport::inModal<frmPEOtherCountry>([&](frmPEOtherCountry &sheet) {
+        reopened = sheet.txtIDNum->text();
+        examiner = Forms::load<frmExamOtherCountry>().txtECode->text();
+        sheet.close();
+    });
+    inWindow<frmSearchCompanyResult>(QStringLiteral("OtherCountry"), QStringLiteral("OTHE"),
+                                     [&](frmSearchCompanyResult &f) {
+                                         search(f, QStringLiteral("SANTOS"));
+                                         QCOMPARE(f.grdPatient->TextMatrix(1, 5), QStringLiteral("00000004"));
+                                         emit f.grdPatient->DblClick();
+                                         QCOMPARE(f.grdResults->TextMatrix(1, 1), QStringLiteral("0000000803B"));
+                                         f.grdResults->setRow(1);
+                                         emit f.grdResults->DblClick();
+                                     });
+    testsupport::settle();
+    QCOMPARE(reopened, QStringLiteral("0000000803B"));
+    QCOMPARE(examiner, QStringLiteral("1001"));
 }
 
 VELMORA_TEST_MAIN(TestClientSearch)

@@ -236,8 +236,8 @@ void TestFrmSearcher::searchStatementPerMode_data()
         << "SearchRequest" << "txtControlNo" << "77 " << ""
         << "QUINSET..spQns_SearchRequestForResult '1','-','','-','77',''";
     QTest::newRow("taiwan")
-        << "Taiwan" << "txtHospNo" << "00000006" << ""
-        << "QUINSET..spQns_SearchRequestForResult '0','-','','00000006','-',''";
+        << "Taiwan" << "txtHospNo" << "00000009" << ""
+        << "QUINSET..spQns_SearchRequestForResult '0','-','','00000009','-',''";
     QTest::newRow("selvan")
         << "Selvan" << "txtLastName" << "garcia" << ""
         << "QUINSET..spQns_SearchRequestForResult '0','GARCIA','','-','-',''";

@@ -18,6 +18,7 @@ private slots:
     void longValuesAreCutInMessages_data();
     void longValuesAreCutInMessages();
     void sampleLeadsUpToTheDayItIsMade();
+    void sampleTellsTheTruth();
 };
 
 namespace {
@@ -231,6 +232,54 @@ void TestDurability::sampleLeadsUpToTheDayItIsMade()
     const QDate weekAgo = today.addDays(-7);
     QVERIFY(f.query(QStringLiteral("SELECT count(*) FROM Patient_Data..tbOutpatient WHERE AdmDate >= ?"),
                     {weekAgo.toString(Qt::ISODate)}).field(0).toInt() >= 3);
+}
+
+void TestDurability::sampleTellsTheTruth()
+{
+    const QByteArray set = qgetenv("VELMORA_SAMPLE_DAY");
+    const QDate made(2026, 12, 14);
+    qputenv("VELMORA_SAMPLE_DAY", made.toString(Qt::ISODate).toUtf8());
+    Fixture f;
+    qputenv("VELMORA_SAMPLE_DAY", set);
+
+    // The stored ages are the ages on the day the database is made.
+    const auto ageOn = [&made](const QDate &birth) {
+        return made.year() - birth.year() - (QDate(made.year(), birth.month(), birth.day()) > made ? 1 : 0);
+    };
+    QCOMPARE(f.query(QStringLiteral("SELECT Age FROM Patient_Data..tbMaster WHERE HospNum = '00000001'")).field(0).toInt(), 41);
+    for (const char *table : {"Patient_Data..tbMaster", "QUINSET..tbQuinsetPatient"}) {
+        db::Recordset rows = f.query(QStringLiteral("SELECT Birthdate, Age, LastName FROM %1").arg(QLatin1String(table)));
+        QVERIFY(!rows.eof());
+        for (; !rows.eof(); rows.moveNext()) {
+            const QDate birth = QDate::fromString(rows.text(QStringLiteral("Birthdate")).left(10), Qt::ISODate);
+            QVERIFY2(rows.field(QStringLiteral("Age")).toInt() == ageOn(birth),
+                     qPrintable(rows.text(QStringLiteral("LastName"))));
+        }
+    }
+
+    // A request marked as having its result has it saved: the inquiry lists it.
+    db::Recordset done = f.query(QStringLiteral("SELECT IDNum, HospNum FROM QUINSET..tbQuinsetRequest WHERE Status = 'R'"));
+    QVERIFY(!done.eof());
+    for (; !done.eof(); done.moveNext()) {
+        db::Recordset listed = f.recorder().open(QStringLiteral("QUINSET..spQns_SearchResult ('4','','','%1','','')")
+                                                     .arg(done.text(QStringLiteral("HospNum"))));
+        QStringList ids;
+        for (; !listed.eof(); listed.moveNext())
+            ids << listed.field(0).toString();
+        QVERIFY2(ids.contains(done.text(QStringLiteral("IDNum"))), qPrintable(done.text(QStringLiteral("IDNum"))));
+    }
+
+    // The Other Country entry lists a pending request, and the Taiwan entry one
+    // of the overseas (Taiwan) package.
+    QVERIFY(f.recorder().open(QStringLiteral("QUINSET..spQns_SearchRequest ('3','','','','','Other')")).recordCount() > 0);
+    db::Recordset pending = f.recorder().open(QStringLiteral("QUINSET..spQns_SearchRequestForResult '0','-','','-','-',''"));
+    QStringList pendingIds;
+    for (; !pending.eof(); pending.moveNext())
+        pendingIds << pending.text(QStringLiteral("ID No."));
+    const QString taiwan = f.query(QStringLiteral("SELECT IDNum FROM QUINSET..tbQuinsetRequest WHERE PackageID = '05'"
+                                                  " AND Status = ''")).text(QStringLiteral("IDNum"));
+    QVERIFY(!taiwan.isEmpty());
+    QVERIFY2(pendingIds.contains(taiwan), qPrintable(pendingIds.join(QLatin1Char(' '))));
 }
 
 VELMORA_TEST_MAIN(TestDurability)

@@ -1,13 +1,32 @@
 -- The heading of a charge slip: the patient, the visit's control number and
 -- company, the posting's date and doctor, and the slip's title by its type
--- ('0' a package posting, '1' item charges).
+-- ('0' a package posting, '1' item charges). The control number is the
+-- posting's request's, else the visit's newest open request's, else that of
+-- the visit's saved client or overseas result; ControlCaption is empty when
+-- there is none, so the slip leaves the label out.
 @ChargeSlipNo varchar(10),
 @IDNum varchar(11),
 @SlipType varchar(1)
 AS
+WITH visitResults AS (
+    SELECT ControlNum, Transdate AS Saved FROM QUINSET.tbQuinsetClientResult WHERE IDNum = @IDNum
+    UNION ALL SELECT ControlNum, Transdate FROM QUINSET.tbQuinsetSelvanResult WHERE IDNum = @IDNum
+    UNION ALL SELECT ControlNum, Transdate FROM QUINSET.tbQuinsetTorvelResult WHERE IDNum = @IDNum
+    UNION ALL SELECT ControlNum, ResultDate FROM QUINSET.tbQuinsetOtherCountryResult WHERE IDNum = @IDNum
+),
+control AS (
+    SELECT coalesce(
+        (SELECT nullif(r.ControlNum, '') FROM QUINSET.tbQuinsetRequest r WHERE r.RefNum = @ChargeSlipNo),
+        (SELECT nullif(r.ControlNum, '') FROM QUINSET.tbQuinsetRequest r
+          WHERE r.IDNum = @IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1),
+        (SELECT nullif(v.ControlNum, '') FROM visitResults v WHERE nullif(v.ControlNum, '') IS NOT NULL
+          ORDER BY v.Saved DESC LIMIT 1),
+        '') AS ControlNum
+)
 SELECT m.LastName || ', ' || m.FirstName || CASE WHEN m.MiddleName <> '' THEN ' ' || m.MiddleName ELSE '' END AS PatientName,
        ch.HospNum AS HospNum,
-       coalesce((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r WHERE r.RefNum = ch.RefNum), '') AS ControlNum,
+       (SELECT ControlNum FROM control) AS ControlNum,
+       CASE WHEN (SELECT ControlNum FROM control) <> '' THEN 'Control No.: ' ELSE '' END AS ControlCaption,
        CASE WHEN @SlipType = '0' THEN 'PACKAGE CHARGE SLIP' ELSE 'CHARGE SLIP' END AS SlipTitle,
        CASE WHEN @SlipType = '0' THEN coalesce((SELECT p.Description FROM BUILD_FILE.tbPackage p WHERE p.PackageID = ch.PackageID), '')
             ELSE '' END AS Package,

@@ -1,7 +1,8 @@
 -- The patients of a client account ('0') who have a saved client or overseas
 -- examination result under it: the last name as a prefix, one row per
 -- patient, at most 500, in name order. A result belongs to the account it was
--- saved with, or, saved without one, to the account of its request.
+-- saved with, or, saved without one, to the account of its request. The
+-- account is read four wide and compared without regard to case.
 -- Columns: 1 to 3 the names, 4 the control number of the newest result,
 -- 5 the hospital number (the key of the patient's results list).
 @Code varchar(1),
@@ -35,7 +36,7 @@ named AS (
 newest AS (
     SELECT n.*, row_number() OVER (PARTITION BY n.HospNum ORDER BY n.ExamDate DESC) AS Nth
       FROM named n
-     WHERE n.Account = @AccountNum AND @Code = '0'
+     WHERE n.Account = substr(@AccountNum, 1, 4) COLLATE NOCASE AND @Code = '0'
        AND substr(n.LastName, 1, length(@LastName)) = @LastName
 )
 SELECT LastName AS "Last Name", FirstName AS "First Name", MiddleName AS "Middle Name",

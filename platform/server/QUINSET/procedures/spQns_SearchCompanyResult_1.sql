@@ -1,6 +1,7 @@
 -- The saved client and overseas examination results of one patient under a
 -- client account ('1'), newest first; a result saved without an account
--- belongs to the account of its request. Columns: 1 the ID number (the
+-- belongs to the account of its request; the account is read four wide and
+-- compared without regard to case. Columns: 1 the ID number (the
 -- result's key), 2 the examination date, 3 the remarks, 4 and 5 the medical
 -- examiner's name and code, 6 and 7 the department head's name and code.
 @Code varchar(1),
@@ -39,5 +40,5 @@ SELECT s.IDNum AS "ID No.",
  WHERE s.HospNum = @HospNum AND @Code = '1'
    AND coalesce(nullif(s.Account, ''),
                 (SELECT q.AccountNum FROM QUINSET.tbQuinsetRequest q WHERE q.IDNum = s.IDNum
-                  ORDER BY q.RequestID DESC LIMIT 1), '') = @AccountNum
+                  ORDER BY q.RequestID DESC LIMIT 1), '') = substr(@AccountNum, 1, 4) COLLATE NOCASE
  ORDER BY s.ExamDate DESC;
