@@ -56,6 +56,28 @@ struct ValidationWindow : QWidget
     int validations = 0;
 };
 
+// A date box between two text boxes, at 06/15/2023 00:00, shown: the clerk's way in and out.
+struct DateBoxWindow
+{
+    explicit DateBoxWindow(const QString &customFormat)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        before = makeControl<QLineEdit>(&window, "txtBefore");
+        picker = makeControl<DatePicker>(&window, "dtpReportDate");
+        after = makeControl<QLineEdit>(&window, "txtAfter");
+        layout->addWidget(before);
+        layout->addWidget(picker);
+        layout->addWidget(after);
+        picker->setCustomFormat(customFormat);
+        picker->setValue(QDate(2023, 6, 15));
+        window.show();
+    }
+    QWidget window;
+    QLineEdit *before = nullptr;
+    DatePicker *picker = nullptr;
+    QLineEdit *after = nullptr;
+};
+
 } // namespace
 
 class TestControls : public QObject
@@ -234,16 +256,10 @@ void TestControls::datePickerTyping()
     QFETCH(QString, customFormat);
     QFETCH(QString, typed);
     QFETCH(QDateTime, value);
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *before = makeControl<QLineEdit>(&window, "txtBefore");
-    auto *picker = makeControl<DatePicker>(&window, "dtpReportDate");
-    layout->addWidget(before);
-    layout->addWidget(picker);
-    picker->setCustomFormat(customFormat);
-    picker->setValue(QDate(2023, 6, 15));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DateBoxWindow w(customFormat);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto *before = w.before;
+    auto *picker = w.picker;
     // The clerk tabs into the box and types.
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
@@ -280,18 +296,11 @@ void TestControls::datePickerRetyped()
     QFETCH(bool, backwards);
     QFETCH(QString, retyped);
     QFETCH(QDateTime, value);
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *before = makeControl<QLineEdit>(&window, "txtBefore");
-    auto *picker = makeControl<DatePicker>(&window, "dtpReportDate");
-    auto *after = makeControl<QLineEdit>(&window, "txtAfter");
-    layout->addWidget(before);
-    layout->addWidget(picker);
-    layout->addWidget(after);
-    picker->setCustomFormat(customFormat);
-    picker->setValue(QDate(2023, 6, 15));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DateBoxWindow w(customFormat);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto *before = w.before;
+    auto *picker = w.picker;
+    auto *after = w.after;
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
     QTest::keyClicks(picker, first);
