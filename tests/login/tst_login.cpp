@@ -70,6 +70,19 @@ void logIn(QLineEdit *userId, QLineEdit *password, QPushButton *ok, const QStrin
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
+// A start that finds its folder missing asks, No preselected; No makes nothing.
+void refuseToMakeFolder(Fixture &fx, const QString &folder)
+{
+    login::clsCurrentUser refused;
+    fx.answer(platform::vbNo);
+    refused.ShowMain();
+    QVERIFY(!refused.Connected());
+    QVERIFY(!QDir(folder).exists());
+    QCOMPARE(fx.messages.size(), 1);
+    QVERIFY(fx.messages.first().text.contains(folder));
+    QCOMPARE(fx.messages.first().defaultButton, 2);
+}
+
 } // namespace
 
 class TestLogin : public QObject
@@ -220,14 +233,7 @@ void TestLogin::missingConfiguredFolderIsNotCreatedUnasked()
     const QString missing = parent.filePath(QStringLiteral("clinic-data"));
     useEmbedded(missing);
 
-    login::clsCurrentUser refused;
-    fx.answer(platform::vbNo);
-    refused.ShowMain();
-    QVERIFY(!refused.Connected());
-    QVERIFY(!QDir(missing).exists());
-    QCOMPARE(fx.messages.size(), 1);
-    QVERIFY(fx.messages.first().text.contains(missing));
-    QCOMPARE(fx.messages.first().defaultButton, 2);
+    refuseToMakeFolder(fx, missing);
 
     // Yes creates it, and the first start goes on to ask for the first user.
     login::clsCurrentUser accepted;
@@ -255,14 +261,7 @@ void TestLogin::missingDefaultFolderOfAMadeDatabaseIsAsked()
 
     // Once it is gone, nothing new is made there without a word.
     QVERIFY(QDir(folder).removeRecursively());
-    login::clsCurrentUser refused;
-    fx.answer(platform::vbNo);
-    refused.ShowMain();
-    QVERIFY(!refused.Connected());
-    QVERIFY(!QDir(folder).exists());
-    QCOMPARE(fx.messages.size(), 1);
-    QVERIFY(fx.messages.first().text.contains(folder));
-    QCOMPARE(fx.messages.first().defaultButton, 2);
+    refuseToMakeFolder(fx, folder);
 
     login::clsCurrentUser accepted;
     fx.answer(platform::vbYes);
