@@ -1,5 +1,5 @@
 // The search window's Enter at a hospital's size: the text into the embedded
-// server, the rows bound to the patient list and counted, beside the same
+// server, the rows bound to the patient list, painted and counted, beside the same
 // procedure prepared straight on SQLite and, for the name searches, the
 // engine's limit (the same rows read straight from the index that holds them). Runs on a folder of 1,000,000
 // patients with their visits, a third of them with a pending request, made
@@ -56,6 +56,7 @@ void Searcher(benchmark::State &state, const QString &mode, const QString &code,
     qint64 rows = 0;
     for (auto _ : state) {
         enterIn(f, mode, code, f.*box, values.at(i++ % values.size()));
+        benchsupport::paintNow(f.grdPatient);
         rows += f.grdPatient->Rows() - 1;
     }
     state.counters["rows"] = double(rows) / double(state.iterations());
