@@ -383,33 +383,46 @@ bool Report::startFill(int rows)
     m_partial.reset();
     m_markup.reset();
     m_document.reset();
-    for (const DatabaseTable &table : m_tables) {
-        const QString statement = statementOf(table);
-        Pending pending;
-        pending.reader = reading(table, [&](db::Connection &connection) { return connection.openReader(statement); });
-        m_pending.push_back(std::move(pending));
+    try {
+        for (const DatabaseTable &table : m_tables) {
+            const QString statement = statementOf(table);
+            Pending pending;
+            pending.reader = reading(table, [&](db::Connection &connection) { return connection.openReader(statement); });
+            m_pending.push_back(std::move(pending));
+        }
+        for (std::size_t t = 0; t < m_tables.size(); ++t) {
+            Pending &pending = m_pending[t];
+            const db::Recordset piece = reading(m_tables[t], [&](db::Connection &) { return pending.reader->read(rows); });
+            for (int c = 0; c < piece.fieldCount(); ++c)
+                pending.names << piece.fieldName(c);
+            pending.rows = piece.rows();
+        }
+        return fillFromPieces();
+    } catch (...) {
+        // A report that could not be read holds nothing half read.
+        m_pending.clear();
+        m_partial.reset();
+        throw;
     }
-    for (std::size_t t = 0; t < m_tables.size(); ++t) {
-        Pending &pending = m_pending[t];
-        const db::Recordset piece = reading(m_tables[t], [&](db::Connection &) { return pending.reader->read(rows); });
-        for (int c = 0; c < piece.fieldCount(); ++c)
-            pending.names << piece.fieldName(c);
-        pending.rows = piece.rows();
-    }
-    return fillFromPieces();
 }
 
 bool Report::readMore(int rows)
 {
-    for (std::size_t t = 0; t < m_pending.size(); ++t) {
-        Pending &pending = m_pending[t];
-        if (pending.reader->atEnd())
-            continue;
-        const db::Recordset piece = reading(m_tables[t], [&](db::Connection &) { return pending.reader->read(rows); });
-        pending.rows += piece.rows();
-        break;
+    try {
+        for (std::size_t t = 0; t < m_pending.size(); ++t) {
+            Pending &pending = m_pending[t];
+            if (pending.reader->atEnd())
+                continue;
+            const db::Recordset piece = reading(m_tables[t], [&](db::Connection &) { return pending.reader->read(rows); });
+            pending.rows += piece.rows();
+            break;
+        }
+        return m_pending.empty() || fillFromPieces();
+    } catch (...) {
+        m_pending.clear();
+        m_partial.reset();
+        throw;
     }
-    return m_pending.empty() || fillFromPieces();
 }
 
 bool Report::fillFromPieces()

@@ -133,6 +133,7 @@ public:
 
     int piecesRead = 0;
     int openReaders = 0;
+    int failingPiece = 0; // the piece whose read fails, from 1; 0: none
 
     db::Recordset execute(const QString &) override { return db::Recordset(names(), rows(0, m_rows)); }
     std::unique_ptr<db::RowReader> openReader(const QString &) override
@@ -161,7 +162,8 @@ private:
         ~Reader() override { --m_c.openReaders; }
         db::Recordset read(int count) override
         {
-            ++m_c.piecesRead;
+            if (++m_c.piecesRead == m_c.failingPiece)
+                throw db::Error(QStringLiteral("The connection to the server was lost."));
             const int from = m_next;
             m_next = qMin(m_c.m_rows, m_next + count);
             return db::Recordset(names(), rows(from, m_next));
@@ -192,6 +194,7 @@ Amounts = Amount
 // The long list read through a connection that hands its rows out in pieces.
 struct LongListFixture
 {
+    Fixture f; // answers the message boxes
     PiecesConnection connection{5000};
     QTemporaryDir dir;
     std::shared_ptr<reportengine::Report> report;
@@ -237,6 +240,7 @@ private slots:
     void saveDialogOpensInTheDocumentsFolder();
     void viewerShowsFirstPagesWhileReadingTheRest();
     void viewerLeftWhileReadingDropsTheRest();
+    void readFailingHalfwayIsToldAndReadAgainWhole();
 };
 
 void TestReportEngine::initTestCase()
@@ -840,6 +844,24 @@ void TestReportEngine::viewerLeftWhileReadingDropsTheRest()
     }
     l.report->refresh();
     QCOMPARE(l.connection.openReaders, 0);
+}
+
+void TestReportEngine::readFailingHalfwayIsToldAndReadAgainWhole()
+{
+    LongListFixture l;
+    l.connection.failingPiece = 3;
+    reportengine::Viewer viewer;
+    viewer.setReportSource(l.report);
+    viewer.ViewReport();
+    QTRY_VERIFY(!viewer.isReading());
+    QCOMPARE(l.f.messages.size(), 1);
+    QVERIFY(l.f.messages.first().text.contains(QStringLiteral("The connection to the server was lost.")));
+    QVERIFY(!testsupport::control<QToolButton>(&viewer, "cmdPrint")->isEnabled());
+    QCOMPARE(l.connection.openReaders, 0);
+    // Nothing half read is kept: saving reads the report again, whole.
+    const QString pdf = l.dir.filePath(QStringLiteral("list.pdf"));
+    QVERIFY(l.report->exportPdf(pdf));
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Patients: 5000")));
 }
 
 VELMORA_TEST_MAIN(TestReportEngine)
