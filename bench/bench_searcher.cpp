@@ -111,7 +111,8 @@ const QString patientLimit = QStringLiteral(
     "SELECT m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.IDNum, o.AccountNum"
     " FROM Patient_Data.tbMaster m JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum"
     " WHERE m.LastName >= @LastName AND m.LastName < @LastName || char(1114111) AND o.OPDStatus <> 'R' AND o.PatientType = 'O'"
-    " ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC LIMIT 500");
+    " ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, m.Sex, m.BirthDateShown, m.AddressShown,"
+    " m.LastVisitShown, m.rowid, o.AdmDate DESC LIMIT 500");
 
 void prepare()
 {

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QElapsedTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
@@ -325,8 +327,15 @@ std::vector<std::vector<std::string>> Direct::run()
 
 void paintNow(QWidget *widget)
 {
-    if (!widget->window()->isVisible())
-        widget->window()->show();
+    // A window paints only once the platform has put it on the screen.
+    QWidget *window = widget->window();
+    if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed()) {
+        window->show();
+        QElapsedTimer waited;
+        waited.start();
+        while ((!window->windowHandle() || !window->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     widget->repaint();
 }
 

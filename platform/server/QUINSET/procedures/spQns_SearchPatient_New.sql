@@ -36,7 +36,11 @@ IF @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('',
        AND o.OPDStatus <> 'R'
        AND (@PatientType = 'W' OR o.PatientType = @PatientType)
        AND (@Receivable <> '1' OR o.HospPlan = 'C')
-     ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC
+     -- The terms after HospNum never decide (a hospital number is one
+     -- patient's); running through the name index to its end, they let the
+     -- engine read each patient's visits newest first instead of sorting them.
+     ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, m.Sex, m.BirthDateShown, m.AddressShown,
+              m.LastVisitShown, m.rowid, o.AdmDate DESC
      LIMIT 500;
 ELSE
     WITH wanted AS (
