@@ -8,6 +8,7 @@
 //    same query prepared straight on SQLite.
 #include "controls/FlexGrid.h"
 #include "controls/Form.h"
+#include "controls/MsgBox.h"
 #include "controls/ScriptHost.h"
 #include "db/Error.h"
 #include "globals/Globals.h"
@@ -138,6 +139,9 @@ frmOutPatientIndex &index()
 int searchInWindow(const QString &last, const QString &hospNum)
 {
     frmOutPatientIndex &f = index();
+    // The list keeps the focus, as after a search: the name box's check on
+    // leaving (a prefix is no known last name) stays out of the figure.
+    f.grdPatient->setFocus();
     (*f.txtName)[0]->setText(last);
     f.txtHospitalNumber->setText(hospNum);
     (*f.txtName)[0]->setText(last + QLatin1Char(' '));  // a change enables "&Search"
@@ -212,6 +216,11 @@ void prepare()
     Globals::ScriptHost = new platform::ScriptHost;
     Globals::CurrentUser = new login::clsCurrentUser;
     Globals::CurrentUser->adopt(b.server, QStringLiteral("ADMIN"), QStringLiteral("BENCH"));
+    // A message nobody expected is told and answered Yes, never left waiting.
+    platform::setMessageBoxResponder([](const platform::MessageBoxCall &call) {
+        std::fprintf(stderr, "Message: %s\n", qPrintable(call.text));
+        return int(platform::vbYes);
+    });
     frmOutPatientIndex::setFormType(QStringLiteral("New Registration"));
     frmOutPatientIndex::setReturnColumn(3);
 }
