@@ -139,9 +139,6 @@ frmOutPatientIndex &index()
 int searchInWindow(const QString &last, const QString &hospNum)
 {
     frmOutPatientIndex &f = index();
-    // The list keeps the focus, as after a search: the name box's check on
-    // leaving (a prefix is no known last name) stays out of the figure.
-    f.grdPatient->setFocus();
     (*f.txtName)[0]->setText(last);
     f.txtHospitalNumber->setText(hospNum);
     (*f.txtName)[0]->setText(last + QLatin1Char(' '));  // a change enables "&Search"

@@ -10,9 +10,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QElapsedTimer>
+#include <QPixmap>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
@@ -327,16 +326,9 @@ std::vector<std::vector<std::string>> Direct::run()
 
 void paintNow(QWidget *widget)
 {
-    // A window paints only once the platform has put it on the screen.
-    QWidget *window = widget->window();
-    if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed()) {
-        window->show();
-        QElapsedTimer waited;
-        waited.start();
-        while ((!window->windowHandle() || !window->windowHandle()->isExposed()) && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    widget->repaint();
+    // Drawn into an image as the screen would show it; the window is not
+    // shown, so no focus moves and no box runs its checks on leaving.
+    benchmark::DoNotOptimize(widget->grab());
 }
 
 bool countingInstructions()

@@ -82,8 +82,7 @@ private:
     std::unique_ptr<Direct> m_whenTrue, m_whenFalse;
 };
 
-// Paints the widget now, as the screen shows it: its window shown first
-// when hidden (the offscreen platform paints into memory).
+// Paints the widget now, as the screen would show it.
 void paintNow(QWidget *widget);
 
 // A benchmark run by name.
