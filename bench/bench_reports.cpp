@@ -149,15 +149,16 @@ void CensusPdf(benchmark::State &state)
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 
-// What the viewer does before its first page shows: read and fill, lay out
-// the first rows, draw page 1.
+// What the viewer does before its first page shows: read and fill the first
+// rows, lay them out, draw page 1 (the rest is read afterwards).
 void PreviewFirstPage(benchmark::State &state)
 {
     const int days = int(state.range(0));
     for (auto _ : state) {
         auto report = censusReport(days);
         const auto format = reportengine::Report::pageFormat();
-        reportengine::PageLayout layout(report->markup(), format.content());
+        report->startFill(400);
+        reportengine::PageLayout layout(report->markupSoFar(), format.content());
         layout.layoutSome(300);
         QImage page(qRound(format.paper.width() * 1.5), qRound(format.paper.height() * 1.5), QImage::Format_RGB32);
         page.fill(Qt::white);
@@ -372,14 +373,15 @@ int main(int argc, char **argv)
     }
     const auto preview = reporter.figures.find("PreviewFirstPage/30");
     if (preview != reporter.figures.end())
-        std::printf("First page of the month's preview (read, fill, first rows laid out, drawn): %.1f ms\n", preview->second.ms);
+        std::printf("First page of the month's preview (first rows read and filled, laid out, drawn): %.1f ms\n", preview->second.ms);
     const auto viewer = reporter.figures.find("ViewerFirstPage/30");
     if (viewer != reporter.figures.end()) {
         const bool ok = viewer->second.ms <= 1000;
         met = met && ok;
-        std::printf("Month's walk-in census (%.0f rows), OK to the viewer's first painted page, cold: %.1f ms  %s\n"
+        std::printf("Month's walk-in census (%.0f rows), OK to the viewer's first painted page, %s: %.1f ms  %s\n"
                     "  (every row read and filled, the window in use meanwhile: %.0f ms)\n",
-                    viewer->second.counters["rows"], viewer->second.ms, ok ? "ok" : "MISSED", viewer->second.counters["whole_ms"]);
+                    viewer->second.counters["rows"], qEnvironmentVariableIntValue("VELMORA_BENCH_WARM") == 1 ? "warm" : "cold",
+                    viewer->second.ms, ok ? "ok" : "MISSED", viewer->second.counters["whole_ms"]);
     }
     std::printf("Targets: a day within 300 ms, a month within 5 s (processor time), the cost per row about the same for all three;\n"
                 "the viewer's first page of a month within 1 s of OK, cold.\n");
