@@ -2,8 +2,10 @@
 #include "db/Statement.h"
 #include "generator/PatientGenerator.h"
 #include "server/EmbeddedServer.h"
+#include "server/ProcedureFile.h"
 #include "support/Fixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,8 @@ private slots:
     void patientSearch();
     void requestSearch_data();
     void requestSearch();
+    void nameSearchesReadIndexesInOrder_data();
+    void nameSearchesReadIndexesInOrder();
 
 private:
     QTemporaryDir m_dir;
@@ -166,6 +170,36 @@ void TestSearcherRows::requestSearch()
                                                      .arg(db::quoted(code), db::quoted(last), db::quoted(first))));
     QCOMPARE(actual.size(), expected.size());
     QCOMPARE(actual, expected);
+}
+
+void TestSearcherRows::nameSearchesReadIndexesInOrder_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("patients") << "spQns_SearchPatient_New" << "ixMasterSearchLastName";
+    QTest::newRow("requests") << "spQns_SearchRequestForResult" << "ixQuinsetRequestOpenName";
+}
+
+// The name branch's plan: its rows from the index in the list's order, so
+// that it stops at the 500th; no temporary B-tree, which would read every
+// row of the name first.
+void TestSearcherRows::nameSearchesReadIndexesInOrder()
+{
+    QFETCH(QString, procedure);
+    QFETCH(QString, index);
+    QFile file(QStringLiteral(":/server/QUINSET/procedures/%1.sql").arg(procedure));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto parsed = server::parseProcedureFile(QStringLiteral("QUINSET"), procedure, QString::fromUtf8(file.readAll()));
+    server::prepareBodies(*parsed, [&](const QString &text) { return m_server->forEngine(text, QStringLiteral("QUINSET")); });
+    QVERIFY(parsed->chooses());
+    const QString body = parsed->whenTrue->body.trimmed();
+    const db::Recordset plan = m_server->query(QStringLiteral("EXPLAIN QUERY PLAN ") + body.chopped(body.endsWith(QLatin1Char(';')) ? 1 : 0));
+    QStringList steps;
+    for (int r = 0; r < plan.recordCount(); ++r)
+        steps << plan.value(r, 3).toString();
+    const QString shown = steps.join(QStringLiteral(" | "));
+    QVERIFY2(steps.value(0).contains(index), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("TEMP B-TREE")), qPrintable(shown));
 }
 
 VELMORA_TEST_MAIN(TestSearcherRows)
