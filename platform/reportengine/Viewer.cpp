@@ -166,13 +166,16 @@ void Viewer::ViewReport()
 
 void Viewer::readStep()
 {
-    if (!m_report || !m_report->isReading())
+    if (!m_report)
         return;
     try {
-        if (!m_report->readMore(pieceRows)) {
+        // Printing directly reads the rest itself; the preview then shows the whole too.
+        if (m_report->isReading() && !m_report->readMore(pieceRows)) {
             m_reading.start();
             return;
         }
+        if (!m_report->isFilled())
+            return;
     } catch (const Error &e) {
         platform::MsgBox(e.description(), platform::vbCritical);
         return;

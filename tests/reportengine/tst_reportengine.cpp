@@ -829,6 +829,10 @@ void TestReportEngine::viewerLeftWhileReadingDropsTheRest()
         QVERIFY(l.report->exportPdf(pdf));
         QVERIFY(pdfText(pdf).contains(QStringLiteral("Patients: 5000")));
         QCOMPARE(l.connection.openReaders, 0);
+        // The viewer then shows the whole as well.
+        QTRY_VERIFY(viewer.preview()->isComplete());
+        QVERIFY(viewer.preview()->toPlainText().contains(QStringLiteral("Patients: 5000")));
+        QVERIFY(testsupport::control<QToolButton>(&viewer, "cmdPrint")->isEnabled());
     }
     // A viewer given another report, or closed, stops reading and lets the rows go.
     LongListFixture l;
