@@ -3,11 +3,12 @@
 //  - the save of a new patient: two number draws and the master record and
 //    visit written in one durable transaction, through the program's own
 //    path, beside the same statements prepared straight on SQLite;
-//  - the out-patient index: from "&Search" pressed to the list filled in the
-//    window, for common surname prefixes and for a hospital number, beside the
+//  - the out-patient index: from "&Search" pressed to the list filled and
+//    painted in the window, for common surname prefixes and for a hospital number, beside the
 //    same query prepared straight on SQLite.
 #include "controls/FlexGrid.h"
 #include "controls/Form.h"
+#include "controls/MsgBox.h"
 #include "controls/ScriptHost.h"
 #include "db/Error.h"
 #include "globals/Globals.h"
@@ -134,7 +135,7 @@ frmOutPatientIndex &index()
     return platform::Forms::load<frmOutPatientIndex>();
 }
 
-// "&Search" pressed with the boxes as given; answers the rows listed.
+// "&Search" pressed with the boxes as given, the list painted; answers the rows listed.
 int searchInWindow(const QString &last, const QString &hospNum)
 {
     frmOutPatientIndex &f = index();
@@ -142,6 +143,7 @@ int searchInWindow(const QString &last, const QString &hospNum)
     f.txtHospitalNumber->setText(hospNum);
     (*f.txtName)[0]->setText(last + QLatin1Char(' '));  // a change enables "&Search"
     (*f.Command1)[0]->click();
+    benchsupport::paintNow(f.grdPatient);
     return f.grdPatient->Rows() - 1;
 }
 
@@ -211,6 +213,11 @@ void prepare()
     Globals::ScriptHost = new platform::ScriptHost;
     Globals::CurrentUser = new login::clsCurrentUser;
     Globals::CurrentUser->adopt(b.server, QStringLiteral("ADMIN"), QStringLiteral("BENCH"));
+    // A message nobody expected is told and answered Yes, never left waiting.
+    platform::setMessageBoxResponder([](const platform::MessageBoxCall &call) {
+        std::fprintf(stderr, "Message: %s\n", qPrintable(call.text));
+        return int(platform::vbYes);
+    });
     frmOutPatientIndex::setFormType(QStringLiteral("New Registration"));
     frmOutPatientIndex::setReturnColumn(3);
 }

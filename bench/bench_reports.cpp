@@ -1,21 +1,35 @@
 // The daily census of one day, a week and a month saved as PDF on a folder of
 // 1,000,000 patients, through the report engine as the viewer's Save as PDF
-// runs it, with each step timed on its own; and how long the preview takes to
-// show its first page. Only reads: the folder is left as it was found.
+// runs it, with each step timed on its own; how long the preview takes to
+// show its first page; and a month's walk-in census from the date dialog's OK
+// to the viewer window's first painted page, cold (a new connection, the
+// database file's pages dropped from the system's cache). Only reads: the
+// folder is left as it was found.
 //     VELMORA_BENCH_DATA=<folder> [VELMORA_BENCH_KEEP=<folder for the PDFs>] bench_reports
+#include "controls/DatePicker.h"
+#include "controls/Form.h"
+#include "controls/MsgBox.h"
 #include "db/Error.h"
+#include "globals/Globals.h"
+#include "login/clsCurrentUser.h"
 #include "reportengine/Application.h"
 #include "reportengine/PageLayout.h"
 #include "reportengine/Report.h"
 #include "reportengine/ReportError.h"
 #include "reportengine/ReportMarkup.h"
+#include "reportengine/PageView.h"
+#include "reportengine/Viewer.h"
+#include "reports/frmReportDateRange.h"
+#include "reports/frmReportView.h"
 #include "support/BenchSupport.h"
 
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -23,6 +37,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 #include <map>
 #include <memory>
 
@@ -133,15 +149,16 @@ void CensusPdf(benchmark::State &state)
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 
-// What the viewer does before its first page shows: read and fill, lay out
-// the first rows, draw page 1.
+// What the viewer does before its first page shows: read and fill the first
+// rows, lay them out, draw page 1 (the rest is read afterwards).
 void PreviewFirstPage(benchmark::State &state)
 {
     const int days = int(state.range(0));
     for (auto _ : state) {
         auto report = censusReport(days);
         const auto format = reportengine::Report::pageFormat();
-        reportengine::PageLayout layout(report->markup(), format.content());
+        report->startFill(400);
+        reportengine::PageLayout layout(report->markupSoFar(), format.content());
         layout.layoutSome(300);
         QImage page(qRound(format.paper.width() * 1.5), qRound(format.paper.height() * 1.5), QImage::Format_RGB32);
         page.fill(Qt::white);
@@ -150,6 +167,110 @@ void PreviewFirstPage(benchmark::State &state)
         painter.translate(format.margins.left(), format.margins.top());
         layout.paintPage(painter, 0);
     }
+}
+
+// Drops the database file's pages from the system's cache, so that the next
+// read comes from the disk.
+void dropFromCache(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// Tells when the viewer window first paints a page: the paint event is
+// delivered, then the next turn of the event loop finds it drawn.
+class FirstPaint : public QObject
+{
+public:
+    QElapsedTimer clock;
+    double ms = -1;      // to the first painted page
+    double wholeMs = -1; // to every row read and filled
+    int rows = 0;
+
+    void watch()
+    {
+        m_poll.setInterval(1);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *view = qobject_cast<frmReportView *>(QApplication::activeModalWidget());
+            if (!view || m_viewport)
+                return;
+            m_view = view;
+            m_viewport = view->CRViewer1->preview()->viewport();
+            m_viewport->installEventFilter(this);
+            m_viewport->update();
+        });
+        m_poll.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_viewport && event->type() == QEvent::Paint && ms < 0
+            && m_view->CRViewer1->preview()->pageCount() > 0) {
+            QTimer::singleShot(0, this, [this] {
+                ms = double(clock.nsecsElapsed()) / 1e6;
+                // Then on until the viewer has read the whole month.
+                disconnect(&m_poll, nullptr, this, nullptr);
+                connect(&m_poll, &QTimer::timeout, this, [this] {
+                    if (m_view->CRViewer1->isReading())
+                        return;
+                    wholeMs = double(clock.nsecsElapsed()) / 1e6;
+                    rows = m_view->CRViewer1->preview()->pages()->markup().rowCount();
+                    m_poll.stop();
+                    m_view->close();
+                });
+            });
+        }
+        return false;
+    }
+
+private:
+    QTimer m_poll;
+    QWidget *m_viewport = nullptr;
+    frmReportView *m_view = nullptr;
+};
+
+// The clerk's path: "Census Report (Walkin)", the month's dates, OK; timed to
+// the viewer's first painted page.
+void ViewerFirstPage(benchmark::State &state)
+{
+    const int days = int(state.range(0));
+    // VELMORA_BENCH_WARM=1 keeps the file's pages cached: the processor's part alone.
+    const bool warm = qEnvironmentVariableIntValue("VELMORA_BENCH_WARM") == 1;
+    double rows = 0, whole = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Globals::CurrentReport.reset();
+        if (!warm)
+            dropFromCache(server::EmbeddedServer::databaseFile(bench().folder));
+        auto server = std::make_shared<server::EmbeddedServer>(bench().folder);
+        Globals::CurrentUser->adopt(server, QStringLiteral("BENCH"), QStringLiteral("BENCH"));
+        auto &dialog = platform::Forms::instance<frmReportDateRange>();
+        dialog.setReportType(QStringLiteral("C"));
+        dialog.load();
+        dialog.dtpReportDate->setDate(bench().lastDay.addDays(1 - days));
+        dialog.dtpEndDate->setDate(bench().lastDay);
+        FirstPaint first;
+        first.watch();
+        state.ResumeTiming();
+        first.clock.start();
+        dialog.cmdOptions[0]->click();
+        state.PauseTiming();
+        if (first.ms < 0)
+            state.SkipWithError("the viewer showed no page");
+        state.SetIterationTime(first.ms / 1e3);
+        rows = first.rows;
+        whole += first.wholeMs;
+        platform::Forms::unloadAll();
+        Globals::CurrentUser->adopt(bench().server, QStringLiteral("BENCH"), QStringLiteral("BENCH"));
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+    state.counters["whole_ms"] = whole / double(state.iterations());
 }
 
 class Reporter : public benchmark::ConsoleReporter
@@ -189,6 +310,13 @@ void prepare()
     // The last day with visits of the generated years, so a month is a full one.
     const QString last = b.server->query(QStringLiteral("SELECT max(AdmDate) FROM Patient_Data.tbOutpatient")).field(0).toString();
     b.lastDay = QDate::fromString(last.left(10), Qt::ISODate).addDays(-1);
+    Globals::CurrentUser = new login::clsCurrentUser;
+    Globals::CurrentUser->adopt(b.server, QStringLiteral("BENCH"), QStringLiteral("BENCH"));
+    Globals::HospitalName = QStringLiteral("VELMORA MEDICAL CENTER");
+    platform::setMessageBoxResponder([](const platform::MessageBoxCall &call) {
+        std::fprintf(stderr, "Message: %s\n", qPrintable(call.text));
+        return int(platform::vbOK);
+    });
     std::printf("%s: %lld patients; census up to %s\n", qPrintable(b.folder), static_cast<long long>(patients),
                 qPrintable(b.lastDay.toString(Qt::ISODate)));
 }
@@ -199,7 +327,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     int count = argc;
     benchmark::Initialize(&count, argv);
     try {
@@ -214,6 +342,7 @@ int main(int argc, char **argv)
     for (int days : {1, 7, 30})
         benchmark::RegisterBenchmark("CensusPdf", CensusPdf)->Arg(days)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("PreviewFirstPage", PreviewFirstPage)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("ViewerFirstPage", ViewerFirstPage)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseManualTime()->ReportAggregatesOnly(true);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -244,8 +373,18 @@ int main(int argc, char **argv)
     }
     const auto preview = reporter.figures.find("PreviewFirstPage/30");
     if (preview != reporter.figures.end())
-        std::printf("First page of the month's preview (read, fill, first rows laid out, drawn): %.1f ms\n", preview->second.ms);
-    std::printf("Targets: a day within 300 ms, a month within 5 s (processor time), the cost per row about the same for all three.\n");
+        std::printf("First page of the month's preview (first rows read and filled, laid out, drawn): %.1f ms\n", preview->second.ms);
+    const auto viewer = reporter.figures.find("ViewerFirstPage/30");
+    if (viewer != reporter.figures.end()) {
+        const bool ok = viewer->second.ms <= 1000;
+        met = met && ok;
+        std::printf("Month's walk-in census (%.0f rows), OK to the viewer's first painted page, %s: %.1f ms  %s\n"
+                    "  (every row read and filled, the window in use meanwhile: %.0f ms)\n",
+                    viewer->second.counters["rows"], qEnvironmentVariableIntValue("VELMORA_BENCH_WARM") == 1 ? "warm" : "cold",
+                    viewer->second.ms, ok ? "ok" : "MISSED", viewer->second.counters["whole_ms"]);
+    }
+    std::printf("Targets: a day within 300 ms, a month within 5 s (processor time), the cost per row about the same for all three;\n"
+                "the viewer's first page of a month within 1 s of OK, cold.\n");
     bench().server.reset();
     benchmark::Shutdown();
     return met ? 0 : 1;

@@ -1,6 +1,7 @@
 // The search window's Enter at a hospital's size: the text into the embedded
-// server, the rows bound to the patient list and counted, beside the same
-// procedure prepared straight on SQLite. Runs on a folder of 1,000,000
+// server, the rows bound to the patient list, painted and counted, beside the same
+// procedure prepared straight on SQLite and, for the name searches, the
+// engine's limit (the same rows read straight from the index that holds them). Runs on a folder of 1,000,000
 // patients with their visits, a third of them with a pending request, made
 // on first use:
 //     VELMORA_BENCH_DATA=<folder> bench_searcher
@@ -10,18 +11,18 @@
 #include "globals/Globals.h"
 #include "login/clsCurrentUser.h"
 #include "search/frmSearcher.h"
-#include "server/ProcedureFile.h"
 #include "support/BenchSupport.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
-#include <sqlite3.h>
 #include <cstdio>
+#include <map>
 
 namespace {
 
 const QStringList lastNamePrefixes = {"SANTOS", "DELA", "PEÑ", "MA", "O'B", "GARCIA", "VILLANUEVA", "TAN", "QUI", "LUNA"};
+// Texts looked for anywhere in the last name ("-AN" typed in the request search).
+const QStringList containsTexts = {"AN", "EZ", "OS", "IL", "RA", "UY", "ÑA", "MAN", "DEL", "CRU"};
 
 struct Bench
 {
@@ -55,36 +56,63 @@ void Searcher(benchmark::State &state, const QString &mode, const QString &code,
     qint64 rows = 0;
     for (auto _ : state) {
         enterIn(f, mode, code, f.*box, values.at(i++ % values.size()));
+        benchsupport::paintNow(f.grdPatient);
         rows += f.grdPatient->Rows() - 1;
     }
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
 
-// The procedure's own statement, prepared once and run with its values bound.
-void Direct(benchmark::State &state, const QString &procedure, const QStringList &fixed, int varying,
-            const QStringList &values)
+// The procedure's statements prepared straight on SQLite (one branch run, as
+// the server runs it), its values bound by name, one of them varying.
+void Direct(benchmark::State &state, benchsupport::Direct &query, const std::map<std::string, QString> &fixed,
+            const char *varying, const QStringList &values)
 {
-    QFile file(QStringLiteral(":/server/QUINSET/procedures/%1.sql").arg(procedure));
-    if (!file.open(QIODevice::ReadOnly))
-        throw db::Error(QStringLiteral("No procedure %1").arg(procedure));
-    const auto parsed = server::parseProcedureFile(QStringLiteral("QUINSET"), procedure, QString::fromUtf8(file.readAll()));
-    sqlite::Statement stmt = bench().direct.prepare(bench().server->forEngine(parsed->body, QStringLiteral("QUINSET")));
     int i = 0;
     qint64 rows = 0;
     for (auto _ : state) {
-        for (int p = 0; p < fixed.size(); ++p) {
-            const QString name = QLatin1Char('@') + parsed->parameters.at(p).name;
-            const int index = sqlite3_bind_parameter_index(stmt.get(), name.toUtf8().constData());
-            if (index > 0)
-                stmt.bind(index, p == varying ? values.at(i % values.size()) : fixed.at(p));
-        }
-        ++i;
-        while (stmt.step())
-            ++rows;
-        stmt.reset();
+        for (const auto &[name, value] : fixed)
+            query.bind(name.c_str(), value);
+        query.bind(varying, values.at(i++ % values.size()));
+        const auto result = query.run();
+        rows += qint64(result.size());
+        benchmark::DoNotOptimize(result);
     }
     state.counters["rows"] = double(rows) / double(state.iterations());
 }
+
+void Procedure(benchmark::State &state, const char *procedure, const std::map<std::string, QString> &fixed,
+               const char *varying, const QStringList &values)
+{
+    benchsupport::Direct query(bench().direct.handle(), *bench().server, QStringLiteral("QUINSET"), QString::fromLatin1(procedure));
+    Direct(state, query, fixed, varying, values);
+}
+
+// The same rows read straight from the index that holds them, nothing else
+// asked: what the engine cannot do faster.
+void Limit(benchmark::State &state, const QString &sql, const char *varying, const QStringList &values)
+{
+    benchsupport::Direct query(bench().direct.handle(), bench().server->forEngine(sql));
+    Direct(state, query, {}, varying, values);
+}
+
+// The pending requests by name, in the list's order, with the company and
+// the examiner each row names, their columns read as stored.
+const QString requestLimit = QStringLiteral(
+    "SELECT r.LastName, r.FirstName, r.MiddleName, r.ControlNum, r.HospNum, r.AccountNum, c.Company, r.RequestNum,"
+    " r.IDNum, r.ExaminerID, r.DoctorID, d.LastName, d.FirstName, d.MiddleName"
+    " FROM QUINSET.tbQuinsetRequest r"
+    " LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = r.AccountNum"
+    " LEFT JOIN Patient_Data.tbDoctor d ON d.DoctorID = r.DoctorID"
+    " WHERE r.Status = '' AND %1"
+    " ORDER BY r.LastName, r.FirstName, r.MiddleName, r.TransDate DESC LIMIT 500");
+// The out-patient visits of the patients by last name, in the list's order:
+// the name index and each patient's visits from the newest.
+const QString patientLimit = QStringLiteral(
+    "SELECT m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.IDNum, o.AccountNum"
+    " FROM Patient_Data.tbMaster m JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum"
+    " WHERE m.LastName >= @LastName AND m.LastName < @LastName || char(1114111) AND o.OPDStatus <> 'R' AND o.PatientType = 'O'"
+    " ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, m.Sex, m.BirthDateShown, m.AddressShown,"
+    " m.LastVisitShown, m.rowid, o.AdmDate DESC LIMIT 500");
 
 void prepare()
 {
@@ -140,25 +168,58 @@ int main(int argc, char **argv)
     const Bench &b = bench();
     const QString patient = QStringLiteral("SearchPatient");
     const QString request = QStringLiteral("SearchRequest");
-    const QStringList patientFixed = {"0", "", "", "-", "-", "O", "0"};
-    const QStringList requestFixed = {"1", "-", "", "-", "", ""};
+    QStringList containsTyped;
+    for (const QString &text : containsTexts)
+        containsTyped << QLatin1Char('-') + text;
+    using Fixed = std::map<std::string, QString>;
+    const Fixed patientName = {{"@SearchCode", "0"}, {"@FirstName", ""}, {"@HospNum", "-"}, {"@ControlNum", "-"},
+                               {"@PatientType", "O"}, {"@Receivable", "0"}};
+    const Fixed patientHospNum = {{"@SearchCode", "0"}, {"@LastName", "-"}, {"@FirstName", ""}, {"@ControlNum", "-"},
+                                  {"@PatientType", "O"}, {"@Receivable", "0"}};
+    const Fixed requestName = {{"@SearchCode", "0"}, {"@FirstName", ""}, {"@HospNum", "-"}, {"@ControlNum", "-"}, {"@AccountNum", ""}};
+    const Fixed requestContains = {{"@SearchCode", "5"}, {"@FirstName", ""}, {"@HospNum", "-"}, {"@ControlNum", "-"}, {"@AccountNum", ""}};
+    const Fixed requestControl = {{"@SearchCode", "1"}, {"@LastName", "-"}, {"@FirstName", ""}, {"@HospNum", "-"}, {"@AccountNum", ""}};
+    const char *patients = "spQns_SearchPatient_New";
+    const char *requests = "spQns_SearchRequestForResult";
     const std::vector<benchsupport::Case> cases = {
         {"LastName_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtLastName, lastNamePrefixes); }},
-        {"LastName_Direct", [&](benchmark::State &s) { Direct(s, "spQns_SearchPatient_New", patientFixed, 1, lastNamePrefixes); }},
+        {"LastName_Direct", [&](benchmark::State &s) { Procedure(s, patients, patientName, "@LastName", lastNamePrefixes); }},
+        {"LastName_Limit", [&](benchmark::State &s) { Limit(s, patientLimit, "@LastName", lastNamePrefixes); }},
         {"HospNum_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtHospNo, b.hospNums); }},
-        {"HospNum_Direct",
-         [&](benchmark::State &s) { Direct(s, "spQns_SearchPatient_New", {"0", "-", "", "", "-", "O", "0"}, 3, b.hospNums); }},
+        {"HospNum_Direct", [&](benchmark::State &s) { Procedure(s, patients, patientHospNum, "@HospNum", b.hospNums); }},
+        {"RequestName_Searcher",
+         [&](benchmark::State &s) { Searcher(s, request, "0", &frmSearcher::txtLastName, lastNamePrefixes); }},
+        {"RequestName_Direct", [&](benchmark::State &s) { Procedure(s, requests, requestName, "@LastName", lastNamePrefixes); }},
+        {"RequestName_Limit",
+         [&](benchmark::State &s) {
+             Limit(s, requestLimit.arg("r.LastName >= @LastName AND r.LastName < @LastName || char(1114111)"), "@LastName",
+                   lastNamePrefixes);
+         }},
+        {"RequestContains_Searcher",
+         [&](benchmark::State &s) { Searcher(s, request, "0", &frmSearcher::txtLastName, containsTyped); }},
+        {"RequestContains_Direct",
+         [&](benchmark::State &s) { Procedure(s, requests, requestContains, "@LastName", containsTexts); }},
+        {"RequestContains_Limit",
+         [&](benchmark::State &s) { Limit(s, requestLimit.arg("instr(r.LastName, @LastName) > 0"), "@LastName", containsTexts); }},
         {"ControlNum_Searcher",
          [&](benchmark::State &s) { Searcher(s, request, "1", &frmSearcher::txtControlNo, b.controlNums); }},
-        {"ControlNum_Direct",
-         [&](benchmark::State &s) { Direct(s, "spQns_SearchRequestForResult", requestFixed, 4, b.controlNums); }},
+        {"ControlNum_Direct", [&](benchmark::State &s) { Procedure(s, requests, requestControl, "@ControlNum", b.controlNums); }},
     };
+    // Enter to a filled list within 50 ms; the statement within twice the
+    // engine's limit for the same rows.
     const std::vector<benchsupport::Comparison> comparisons = {
-        {"last-name prefix, window/SQL", "LastName_Searcher", "LastName_Direct", 0, 0},
-        {"hospital number, window/SQL", "HospNum_Searcher", "HospNum_Direct", 0, 0},
-        {"control number, window/SQL", "ControlNum_Searcher", "ControlNum_Direct", 0, 0},
+        {"patients by last name, window/SQL", "LastName_Searcher", "LastName_Direct", 0, 50},
+        {"patients by last name, SQL/limit", "LastName_Direct", "LastName_Limit", 2, 0},
+        {"patients by hospital number, window/SQL", "HospNum_Searcher", "HospNum_Direct", 0, 50},
+        {"requests by last name, window/SQL", "RequestName_Searcher", "RequestName_Direct", 0, 50},
+        {"requests by last name, SQL/limit", "RequestName_Direct", "RequestName_Limit", 2, 0},
+        {"requests containing a text, window/SQL", "RequestContains_Searcher", "RequestContains_Direct", 0, 50},
+        {"requests containing a text, SQL/limit", "RequestContains_Direct", "RequestContains_Limit", 2, 0},
+        {"request by control number, window/SQL", "ControlNum_Searcher", "ControlNum_Direct", 0, 50},
     };
     const int status = benchsupport::run(argc, argv, cases, comparisons);
+    if (!benchsupport::countingInstructions())
+        std::printf("Targets: Enter to a filled list within 50 ms; the statement within twice the engine's limit.\n");
     platform::Forms::unloadAll();
     return status;
 }

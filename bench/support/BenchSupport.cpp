@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QPixmap>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
@@ -149,7 +151,11 @@ QString instructionText(std::optional<double> count)
 QString dataFolder()
 {
     const QByteArray folder = qgetenv("VELMORA_BENCH_DATA");
-    return QDir(folder.isEmpty() ? QStringLiteral("bench-data") : QString::fromLocal8Bit(folder)).absolutePath();
+    if (!folder.isEmpty())
+        return QDir(QString::fromLocal8Bit(folder)).absolutePath();
+    // Some 700 MB: in the user's cache, never in the checkout.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return QDir(cache.isEmpty() ? QDir::homePath() + QStringLiteral("/.cache") : cache).filePath(QStringLiteral("velmora/bench-data"));
 }
 
 std::shared_ptr<server::EmbeddedServer> openPatients(const QString &folder, qint64 patients)
@@ -316,6 +322,13 @@ std::vector<std::vector<std::string>> Direct::run()
             result = std::move(rows);
     }
     return result;
+}
+
+void paintNow(QWidget *widget)
+{
+    // Drawn into an image as the screen would show it; the window is not
+    // shown, so no focus moves and no box runs its checks on leaving.
+    benchmark::DoNotOptimize(widget->grab());
 }
 
 bool countingInstructions()

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QWidget;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -26,7 +27,7 @@ namespace benchsupport {
 
 constexpr qint64 hospitalPatients = 1000000;
 
-// VELMORA_BENCH_DATA, or bench-data in the working folder.
+// VELMORA_BENCH_DATA, or velmora/bench-data in the user's cache folder (~/.cache).
 QString dataFolder();
 
 // The folder's server, the folder first filled up to patients (about 25 s
@@ -80,6 +81,9 @@ private:
     sqlite3_stmt *m_test = nullptr; // a choosing procedure's condition
     std::unique_ptr<Direct> m_whenTrue, m_whenFalse;
 };
+
+// Paints the widget now, as the screen would show it.
+void paintNow(QWidget *widget);
 
 // A benchmark run by name.
 struct Case

@@ -3,8 +3,21 @@
 #include "db/Recordset.h"
 
 #include <QString>
+#include <memory>
 
 namespace db {
+
+// A statement's rows read a few at a time, so that a caller can show the
+// first before the last are read. Destroying it drops the rows not read.
+class RowReader
+{
+public:
+    virtual ~RowReader() = default;
+    // The next rows, at most count (fewer only at the end).
+    virtual Recordset read(int count) = 0;
+    // Whether every row has been read.
+    virtual bool atEnd() const = 0;
+};
 
 // The one open connection the program talks through. Every call takes a
 // statement text as the system builds it; failures throw db::Error.
@@ -17,6 +30,9 @@ public:
     virtual Recordset execute(const QString &text) = 0;
     // Reads rows; the same as execute, named as the callers read.
     Recordset open(const QString &text) { return execute(text); }
+    // Reads a statement's rows in pieces. A connection that cannot runs the
+    // statement at once and hands its rows out in pieces.
+    virtual std::unique_ptr<RowReader> openReader(const QString &text);
 
     virtual void beginTrans() = 0;
     virtual void commitTrans() = 0;
@@ -25,6 +41,19 @@ public:
     // A stored-procedure command with one text output parameter (such as
     // @HospNum varchar(8)); answers the parameter's value after the call.
     virtual QString executeWithOutput(const QString &procedure, const QString &parameter, int size) = 0;
+};
+
+// The rows of a statement already run, handed out in pieces.
+class RecordsetReader : public RowReader
+{
+public:
+    explicit RecordsetReader(Recordset rows) : m_rows(std::move(rows)) {}
+    Recordset read(int count) override;
+    bool atEnd() const override { return m_next >= m_rows.recordCount(); }
+
+private:
+    Recordset m_rows;
+    int m_next = 0;
 };
 
 // Rolls back unless committed: every save that writes more than one row.

@@ -8,6 +8,12 @@ Recordset RecordingConnection::execute(const QString &text)
     return m_inner->execute(text);
 }
 
+std::unique_ptr<RowReader> RecordingConnection::openReader(const QString &text)
+{
+    m_statements << text;
+    return m_inner->openReader(text);
+}
+
 void RecordingConnection::beginTrans()
 {
     m_statements << QStringLiteral("BEGIN TRANSACTION");

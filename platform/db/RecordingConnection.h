@@ -16,6 +16,7 @@ public:
     explicit RecordingConnection(std::shared_ptr<Connection> inner) : m_inner(std::move(inner)) {}
 
     Recordset execute(const QString &text) override;
+    std::unique_ptr<RowReader> openReader(const QString &text) override;
     void beginTrans() override;
     void commitTrans() override;
     void rollbackTrans() override;

@@ -86,3 +86,30 @@ QVariant Recordset::field(int index) const
 }
 
 } // namespace db
+
+#include "db/Connection.h"
+
+namespace db {
+
+std::unique_ptr<RowReader> Connection::openReader(const QString &text)
+{
+    return std::make_unique<RecordsetReader>(execute(text));
+}
+
+Recordset RecordsetReader::read(int count)
+{
+    const int first = m_next;
+    m_next = qMin(m_rows.recordCount(), m_next + qMax(0, count));
+    if (first == 0 && m_next == m_rows.recordCount())
+        return m_rows;
+    QVector<QVector<QVariant>> piece;
+    piece.reserve(m_next - first);
+    for (int r = first; r < m_next; ++r)
+        piece.append(m_rows.row(r));
+    QStringList names;
+    for (int c = 0; c < m_rows.fieldCount(); ++c)
+        names << m_rows.fieldName(c);
+    return Recordset(names, piece);
+}
+
+} // namespace db

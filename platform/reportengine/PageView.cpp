@@ -27,11 +27,12 @@ PageView::PageView(QWidget *parent) : QAbstractScrollArea(parent)
 
 PageView::~PageView() = default;
 
-void PageView::setPages(std::shared_ptr<PageLayout> layout, const PageFormat &format)
+void PageView::setPages(std::shared_ptr<PageLayout> layout, const PageFormat &format, bool partial)
 {
     m_layout = std::move(layout);
     m_format = format;
     m_lastPage = -1;
+    m_partial = partial;
     if (m_layout && !m_layout->isComplete()) {
         // Enough for the first page now; the rest between events.
         m_layout->layoutSome(stepRows);
@@ -46,10 +47,28 @@ void PageView::setPages(std::shared_ptr<PageLayout> layout, const PageFormat &fo
     emit currentPageChanged(0);
 }
 
+void PageView::completePages(std::shared_ptr<PageLayout> layout)
+{
+    const int at = verticalScrollBar()->value();
+    const int page = currentPage();
+    m_layout = std::move(layout);
+    m_partial = false;
+    // Laid out at least as far as the view has been shown.
+    while (!m_layout->isComplete() && m_layout->pageCount() <= page + 1)
+        m_layout->layoutSome(stepRows);
+    if (!m_layout->isComplete())
+        m_stepper.start();
+    updateGeometry();
+    verticalScrollBar()->setValue(at);
+    viewport()->update();
+    emit pagesChanged(pageCount(), isComplete());
+}
+
 void PageView::clear()
 {
     m_stepper.stop();
     m_layout.reset();
+    m_partial = false;
     updateGeometry();
     viewport()->update();
 }
@@ -59,13 +78,13 @@ void PageView::layoutStep()
     if (!m_layout)
         return;
     const int before = m_layout->pageCount();
-    const bool complete = m_layout->layoutSome(stepRows);
-    if (!complete)
+    const bool laidOut = m_layout->layoutSome(stepRows);
+    if (!laidOut)
         m_stepper.start();
-    if (m_layout->pageCount() != before || complete) {
+    if (m_layout->pageCount() != before || laidOut) {
         updateGeometry();
         viewport()->update();
-        emit pagesChanged(pageCount(), complete);
+        emit pagesChanged(pageCount(), isComplete());
     }
 }
 
@@ -78,12 +97,14 @@ void PageView::setZoom(int level)
 
 int PageView::pageCount() const
 {
-    return m_layout ? m_layout->pageCount() : 0;
+    if (!m_layout)
+        return 0;
+    return m_partial ? qMax(0, m_layout->pageCount() - 1) : m_layout->pageCount();
 }
 
 bool PageView::isComplete() const
 {
-    return !m_layout || m_layout->isComplete();
+    return !m_layout || (!m_partial && m_layout->isComplete());
 }
 
 double PageView::scale() const

@@ -19,7 +19,12 @@ public:
     explicit PageView(QWidget *parent = nullptr);
     ~PageView() override;
 
-    void setPages(std::shared_ptr<PageLayout> layout, const PageFormat &format);
+    // partial: the layout of a report's first rows alone, while the rest are
+    // read; its last page, which the rest may change, is not shown.
+    void setPages(std::shared_ptr<PageLayout> layout, const PageFormat &format, bool partial = false);
+    // The whole report's layout in place of the partial one, the view staying
+    // where it is: the pages shown so far are the same.
+    void completePages(std::shared_ptr<PageLayout> layout);
     void clear();
     std::shared_ptr<PageLayout> pages() const { return m_layout; }
 
@@ -56,6 +61,7 @@ private:
     QTimer m_stepper;
     int m_zoom = 1;
     int m_lastPage = -1;
+    bool m_partial = false;
 };
 
 } // namespace reportengine

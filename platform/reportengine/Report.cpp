@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <limits>
 
 namespace reportengine {
 
@@ -223,22 +224,27 @@ QString Report::statementOf(const DatabaseTable &table)
     return table.location() + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments.join(QStringLiteral(", ")));
 }
 
-db::Recordset Report::read(const DatabaseTable &table)
+template<class Work>
+auto Report::reading(const DatabaseTable &table, Work work) -> decltype(work(table.connection()))
 {
-    const QString statement = statementOf(table);
     db::Connection &connection = table.connection();
     try {
-        return connection.open(statement);
+        return work(connection);
     } catch (const db::Error &e) {
         throw Error(QStringLiteral("The report \"%1\" could not read its table %2 (%3): %4")
                         .arg(fileName(), table.name(), table.location(), e.description()));
     }
 }
 
-void Report::fillTable(LayoutValues &values, const DatabaseTable &table, QList<Group> &groups)
+db::Recordset Report::read(const DatabaseTable &table)
+{
+    const QString statement = statementOf(table);
+    return reading(table, [&](db::Connection &connection) { return connection.open(statement); });
+}
+
+void Report::fillTable(LayoutValues &values, const DatabaseTable &table, const db::Recordset &rows, QList<Group> &groups)
 {
     const TableDefinition &def = table.definition();
-    const db::Recordset rows = read(table);
 
     auto columnOf = [&](const QString &column) {
         const int index = rows.fieldIndex(column);
@@ -338,6 +344,14 @@ QString Report::html()
 
 QString Report::fill(const LayoutTemplate &layout)
 {
+    std::vector<db::Recordset> tables;
+    for (const DatabaseTable &table : m_tables)
+        tables.push_back(read(table));
+    return fill(layout, tables);
+}
+
+QString Report::fill(const LayoutTemplate &layout, const std::vector<db::Recordset> &tables)
+{
     LayoutValues values;
     values.set(QStringLiteral("ReportTitle"), m_reportTitle);
     values.set(QStringLiteral("PrintDate"), QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP")));
@@ -345,8 +359,8 @@ QString Report::fill(const LayoutTemplate &layout)
         values.set(p.name(), p.currentValue());
 
     QList<Group> groups;
-    for (const DatabaseTable &table : m_tables)
-        fillTable(values, table, groups);
+    for (std::size_t t = 0; t < m_tables.size(); ++t)
+        fillTable(values, m_tables[t], tables.at(t), groups);
     const QString filled = layout.expand(values);
     m_groups = groups;
     return filled;
@@ -354,6 +368,8 @@ QString Report::fill(const LayoutTemplate &layout)
 
 void Report::refresh()
 {
+    m_pending.clear();
+    m_partial.reset();
     QString filled = fill(*m_pagedLayout);
     auto markup = ReportMarkup::parse(filled, m_definition.styleSheet);
     m_filled = std::move(filled);
@@ -361,8 +377,83 @@ void Report::refresh()
     m_document.reset();
 }
 
+bool Report::startFill(int rows)
+{
+    m_pending.clear();
+    m_partial.reset();
+    m_markup.reset();
+    m_document.reset();
+    try {
+        for (const DatabaseTable &table : m_tables) {
+            const QString statement = statementOf(table);
+            Pending pending;
+            pending.reader = reading(table, [&](db::Connection &connection) { return connection.openReader(statement); });
+            m_pending.push_back(std::move(pending));
+        }
+        for (std::size_t t = 0; t < m_tables.size(); ++t) {
+            Pending &pending = m_pending[t];
+            const db::Recordset piece = reading(m_tables[t], [&](db::Connection &) { return pending.reader->read(rows); });
+            for (int c = 0; c < piece.fieldCount(); ++c)
+                pending.names << piece.fieldName(c);
+            pending.rows = piece.rows();
+        }
+        return fillFromPieces();
+    } catch (...) {
+        // A report that could not be read holds nothing half read.
+        m_pending.clear();
+        m_partial.reset();
+        throw;
+    }
+}
+
+bool Report::readMore(int rows)
+{
+    try {
+        for (std::size_t t = 0; t < m_pending.size(); ++t) {
+            Pending &pending = m_pending[t];
+            if (pending.reader->atEnd())
+                continue;
+            const db::Recordset piece = reading(m_tables[t], [&](db::Connection &) { return pending.reader->read(rows); });
+            pending.rows += piece.rows();
+            break;
+        }
+        return m_pending.empty() || fillFromPieces();
+    } catch (...) {
+        m_pending.clear();
+        m_partial.reset();
+        throw;
+    }
+}
+
+bool Report::fillFromPieces()
+{
+    bool all = true;
+    for (const Pending &pending : m_pending)
+        all = all && pending.reader->atEnd();
+    // The first rows are filled once, for the first pages; the rest waits for the end.
+    if (!all && m_partial)
+        return false;
+    std::vector<db::Recordset> tables;
+    for (const Pending &pending : m_pending)
+        tables.emplace_back(pending.names, pending.rows);
+    QString filled = fill(*m_pagedLayout, tables);
+    auto markup = ReportMarkup::parse(filled, m_definition.styleSheet);
+    if (!all) {
+        m_partial = std::move(markup);
+        return false;
+    }
+    m_filled = std::move(filled);
+    m_markup = std::move(markup);
+    m_document.reset();
+    m_pending.clear();
+    m_partial.reset();
+    return true;
+}
+
 std::shared_ptr<const ReportMarkup> Report::markup()
 {
+    while (!m_pending.empty())
+        readMore(std::numeric_limits<int>::max() / 2);
     if (!m_markup)
         refresh();
     return m_markup;
@@ -370,8 +461,7 @@ std::shared_ptr<const ReportMarkup> Report::markup()
 
 QTextDocument &Report::document()
 {
-    if (!m_markup)
-        refresh();
+    markup();
     if (!m_document) {
         auto document = std::make_unique<QTextDocument>();
         document->setDefaultFont(QFont(QStringLiteral("Arial"), 9));

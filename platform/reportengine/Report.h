@@ -3,6 +3,8 @@
 #include "reportengine/ReportDefinition.h"
 
 #include <QList>
+#include <QVariant>
+#include <QVector>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,7 +15,7 @@ class QPagedPaintDevice;
 class QPrinter;
 class QTextDocument;
 
-namespace db { class Connection; class Recordset; }
+namespace db { class Connection; class Recordset; class RowReader; }
 
 namespace reportengine {
 
@@ -116,7 +118,19 @@ public:
     // Reads the tables again and keeps the filled report.
     void refresh();
     bool isFilled() const { return m_markup != nullptr; }
-    // The filled report, filled on first use, as blocks for the page layout.
+    // Fills the report in pieces, so that its first page can show before its
+    // last rows are read: starts reading the tables again, about rows of
+    // each; true when that was all of them (the report is then filled), else
+    // the first rows are filled (markupSoFar) and readMore reads on.
+    bool startFill(int rows);
+    // Reads about rows more; true once every row is read and the report filled.
+    bool readMore(int rows);
+    bool isReading() const { return !m_pending.empty(); }
+    // The report filled from the rows read so far: while reading, the first
+    // rows alone, their totals partial; once read, the whole.
+    std::shared_ptr<const ReportMarkup> markupSoFar() const { return m_pending.empty() ? m_markup : m_partial; }
+    // The filled report, filled on first use (or read to its end when
+    // reading in pieces), as blocks for the page layout.
     std::shared_ptr<const ReportMarkup> markup();
     // The filled report as one rich-text document: the whole layout set by
     // the HTML renderer, as it reads without pages. Slow for long reports;
@@ -146,8 +160,13 @@ public:
 private:
     QString statementOf(const DatabaseTable &table);
     db::Recordset read(const DatabaseTable &table);
-    void fillTable(LayoutValues &values, const DatabaseTable &table, QList<Group> &groups);
+    // Runs db work of a table, its failures told as the report's.
+    template<class Work> auto reading(const DatabaseTable &table, Work work) -> decltype(work(table.connection()));
+    void fillTable(LayoutValues &values, const DatabaseTable &table, const db::Recordset &rows, QList<Group> &groups);
     QString fill(const LayoutTemplate &layout);
+    QString fill(const LayoutTemplate &layout, const std::vector<db::Recordset> &tables);
+    // Fills from the rows read in pieces: the whole once all are read.
+    bool fillFromPieces();
     // Throws Cancelled when progress says stop.
     bool paint(QPagedPaintDevice &device, PageLayout &layout, int from, int to, const Progress &progress);
     struct Cancelled {};
@@ -162,6 +181,15 @@ private:
     QString m_filled;
     std::shared_ptr<const ReportMarkup> m_markup;
     std::unique_ptr<QTextDocument> m_document;
+    // A table being read in pieces, and its rows so far.
+    struct Pending
+    {
+        std::unique_ptr<db::RowReader> reader;
+        QStringList names;
+        QVector<QVector<QVariant>> rows;
+    };
+    std::vector<Pending> m_pending;
+    std::shared_ptr<const ReportMarkup> m_partial;
 };
 
 } // namespace reportengine

@@ -37,6 +37,11 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &text)
     return button;
 }
 
+// Rows read before the first pages show, and then between two looks at the
+// window's events.
+constexpr int firstRows = 400;
+constexpr int pieceRows = 500;
+
 } // namespace
 
 Viewer::Viewer(QWidget *parent) : QWidget(parent)
@@ -79,6 +84,10 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     connect(m_preview, &PageView::pagesChanged, this, [this] { showPageNumber(); });
     connect(m_preview, &PageView::currentPageChanged, this, [this] { showPageNumber(); });
 
+    m_reading.setInterval(0);
+    m_reading.setSingleShot(true);
+    connect(&m_reading, &QTimer::timeout, this, [this] { readStep(); });
+
     m_print->setEnabled(false);
     m_export->setEnabled(false);
     setEnableGroupTree(true);
@@ -89,6 +98,7 @@ Viewer::~Viewer() = default;
 
 void Viewer::setReportSource(std::shared_ptr<Report> report)
 {
+    m_reading.stop();
     m_report = std::move(report);
     m_preview->clear();
     m_groupTree->clear();
@@ -135,14 +145,50 @@ void Viewer::ViewReport()
 {
     if (!m_report)
         throw Error(tr("There is no report to show."));
+    m_reading.stop();
+    m_print->setEnabled(false);
+    m_export->setEnabled(false);
+    m_groupTree->clear();
+    bool whole = false;
     {
         const platform::BusyPointer busy;
-        m_report->refresh();
+        whole = m_report->startFill(firstRows);
     }
     // The preview lays out its own pages from the filled report, so refilling
     // the report never pulls them from under it.
     const PageFormat format = Report::pageFormat();
-    m_preview->setPages(std::make_shared<PageLayout>(m_report->markup(), format.content()), format);
+    m_preview->setPages(std::make_shared<PageLayout>(m_report->markupSoFar(), format.content()), format, !whole);
+    if (whole)
+        showFilled();
+    else
+        m_reading.start();
+}
+
+void Viewer::readStep()
+{
+    if (!m_report)
+        return;
+    try {
+        // Printing directly reads the rest itself; the preview then shows the whole too.
+        if (m_report->isReading() && !m_report->readMore(pieceRows)) {
+            m_reading.start();
+            return;
+        }
+        if (!m_report->isFilled())
+            return;
+    } catch (const Error &e) {
+        platform::MsgBox(e.description(), platform::vbCritical);
+        return;
+    } catch (const db::Error &e) {
+        platform::MsgBox(e.description(), platform::vbCritical);
+        return;
+    }
+    m_preview->completePages(std::make_shared<PageLayout>(m_report->markupSoFar(), Report::pageFormat().content()));
+    showFilled();
+}
+
+void Viewer::showFilled()
+{
     m_groupTree->clear();
     for (const Report::Group &group : m_report->groups()) {
         auto *item = new QTreeWidgetItem(m_groupTree, {group.name.isEmpty() ? tr("(none)") : group.name});

@@ -2,6 +2,7 @@
 
 #include "reportengine/PageView.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -41,8 +42,12 @@ public:
     void Zoom(int level);
 
     // Fills the report and shows it; throws reportengine::Error or db::Error
-    // when the report cannot be filled.
+    // when the report cannot be filled. A long report shows its first pages
+    // from its first rows and reads the rest between the window's events;
+    // printing and saving wait for the whole.
     void ViewReport();
+    // Whether the report is still being read.
+    bool isReading() const { return m_reading.isActive(); }
     // Asks for a printer and prints; errors are shown, never thrown.
     bool PrintReport();
     // Asks for a file and saves the report as PDF; errors are shown, never thrown.
@@ -59,6 +64,9 @@ private:
     void groupChosen(QTreeWidgetItem *item);
     void showGroupTree(bool shown);
     void showPageNumber();
+    void readStep();
+    // The report read whole: its groups listed, printing and saving enabled.
+    void showFilled();
     // Runs work that reports its pages under a progress dialog with Cancel.
     bool withProgress(const QString &text, const std::function<bool(const std::function<bool(int, int)> &)> &work);
 
@@ -70,6 +78,7 @@ private:
     QSplitter *m_splitter;
     QTreeWidget *m_groupTree;
     PageView *m_preview;
+    QTimer m_reading;
     bool m_enableGroupTree = true;
     bool m_displayGroupTree = true;
 };

@@ -248,26 +248,19 @@ Procedure *EmbeddedServer::chosenBranch(Procedure &procedure, const QVector<QVar
     return holds ? procedure.whenTrue.get() : procedure.whenFalse.get();
 }
 
-db::Recordset EmbeddedServer::runProcedure(const QString &database, const QString &name,
-                                           const QStringList &arguments, const QList<bool> &nulls)
+Procedure *EmbeddedServer::findProcedure(const QString &canonical, const QString &name, const QStringList &arguments)
 {
-    const QString canonical = database.isEmpty() ? QStringLiteral("QUINSET") : canonicalDatabase(database);
-    // The name as the messages show it; made only for a message.
-    const auto shownName = [&] { return (database.isEmpty() ? QString() : database + QStringLiteral("..")) + name; };
     Procedure *procedure = canonical.isEmpty() ? nullptr : m_procedures.find(canonical, name);
     // A procedure whose columns depend on its first argument (a result kind,
     // a list code) may be kept as one file per value, <name>_<value>.sql.
     if (!procedure && !canonical.isEmpty() && !arguments.isEmpty() && isVariantValue(arguments.first()))
         procedure = m_procedures.find(canonical, name + QLatin1Char('_') + arguments.first());
-    if (!procedure) {
-        // A bare table or view name reads the whole table (of a database the server holds).
-        if (arguments.isEmpty() && (database.isEmpty() || !canonical.isEmpty()))
-            return readTable(database.isEmpty() ? QString() : canonical, name, shownName());
-        throw db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(shownName()));
-    }
-    if (procedure->native)
-        return procedure->native(*this, arguments);
+    return procedure;
+}
 
+Procedure *EmbeddedServer::preparedCall(Procedure *procedure, const QStringList &arguments, const QList<bool> &nulls,
+                                        const std::function<QString()> &shownName, QVector<QVariant> &values)
+{
     const int given = int(arguments.size());
     if (given > procedure->inputCount() || given < procedure->requiredCount()) {
         throw db::Error(QStringLiteral("Procedure '%1' expects %2 argument(s) but was given %3.")
@@ -277,7 +270,7 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
                                      : QStringLiteral("%1 to %2").arg(procedure->requiredCount()).arg(procedure->inputCount()))
                             .arg(given));
     }
-    QVector<QVariant> values;
+    values.clear();
     values.reserve(procedure->parameters.size());
     int next = 0;
     for (const Parameter &p : procedure->parameters) {
@@ -320,6 +313,27 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
             procedure->writes = procedure->writes || !kept.readOnly;
     }
 
+    return procedure;
+}
+
+db::Recordset EmbeddedServer::runProcedure(const QString &database, const QString &name,
+                                           const QStringList &arguments, const QList<bool> &nulls)
+{
+    const QString canonical = database.isEmpty() ? QStringLiteral("QUINSET") : canonicalDatabase(database);
+    // The name as the messages show it; made only for a message.
+    const auto shownName = [&] { return (database.isEmpty() ? QString() : database + QStringLiteral("..")) + name; };
+    Procedure *procedure = findProcedure(canonical, name, arguments);
+    if (!procedure) {
+        // A bare table or view name reads the whole table (of a database the server holds).
+        if (arguments.isEmpty() && (database.isEmpty() || !canonical.isEmpty()))
+            return readTable(database.isEmpty() ? QString() : canonical, name, shownName());
+        throw db::Error(QStringLiteral("Could not find stored procedure '%1'.").arg(shownName()));
+    }
+    if (procedure->native)
+        return procedure->native(*this, arguments);
+    QVector<QVariant> values;
+    procedure = preparedCall(procedure, arguments, nulls, shownName, values);
+
     std::optional<db::Recordset> result;
     auto run = [&]() {
         for (int index = 0;; ++index) {
@@ -346,6 +360,70 @@ db::Recordset EmbeddedServer::runProcedure(const QString &database, const QStrin
         run();
     m_transactions.checkOpen();
     return result ? *result : db::Recordset(QStringList(), {});
+}
+
+namespace {
+
+// The rows of one read-only statement, stepped a piece at a time on a
+// statement of its own, so that a call of the same procedure meanwhile
+// cannot reset it. Its end (or its destruction) ends its read.
+class StatementReader : public db::RowReader
+{
+public:
+    StatementReader(sqlite3 *db, sqlite::Statement stmt, QStringList names, QVector<ColumnKind> kinds)
+        : m_db(db), m_stmt(std::move(stmt)), m_names(std::move(names)), m_kinds(std::move(kinds))
+    {
+    }
+
+    db::Recordset read(int count) override
+    {
+        if (!m_stmt)
+            return db::Recordset::fromCells(m_names, {});
+        bool done = false;
+        db::Recordset piece = readSomeRows(m_db, m_stmt.get(), m_names, m_kinds, count, done);
+        if (done)
+            m_stmt = sqlite::Statement();
+        return piece;
+    }
+    bool atEnd() const override { return !m_stmt; }
+
+private:
+    sqlite3 *m_db;
+    sqlite::Statement m_stmt;
+    QStringList m_names;
+    QVector<ColumnKind> m_kinds;
+};
+
+} // namespace
+
+std::unique_ptr<db::RowReader> EmbeddedServer::openReader(const QString &text)
+{
+    // A procedure whose answer is one statement that only reads is read in
+    // pieces; anything else runs at once.
+    const TokenList tokens(text);
+    const auto call = isPlainStatement(tokens) ? std::nullopt : parseProcedureCall(tokens);
+    if (!call)
+        return db::Connection::openReader(text);
+    const WaitEnds waited(m_transactions);
+    m_transactions.checkOpen();
+    const QString canonical = call->database.isEmpty() ? QStringLiteral("QUINSET") : canonicalDatabase(call->database);
+    const auto shownName = [&] {
+        return (call->database.isEmpty() ? QString() : call->database + QStringLiteral("..")) + call->procedure;
+    };
+    Procedure *procedure = findProcedure(canonical, call->procedure, call->arguments);
+    if (!procedure || procedure->native)
+        return db::Connection::openReader(text);
+    QVector<QVariant> values;
+    procedure = preparedCall(procedure, call->arguments, call->nullArguments, shownName, values);
+    if (!procedure->allPrepared || procedure->writes || procedure->statements.size() != 1)
+        return db::Connection::openReader(text);
+    const Procedure::Kept &kept = procedure->statements.constFirst();
+    Procedure::Kept own = kept;
+    own.stmt = nullptr;
+    sqlite::Statement stmt = prepared(m_db.handle(), QByteArray(sqlite3_sql(kept.stmt)));
+    own.stmt = stmt.get();
+    bindValues(own, values, shownName);
+    return std::make_unique<StatementReader>(m_db.handle(), std::move(stmt), kept.columns, kept.kinds);
 }
 
 void EmbeddedServer::inWriteTransaction(const std::function<void()> &work)

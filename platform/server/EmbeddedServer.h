@@ -47,6 +47,7 @@ public:
     }
 
     db::Recordset execute(const QString &text) override;
+    std::unique_ptr<db::RowReader> openReader(const QString &text) override;
     void beginTrans() override;
     void commitTrans() override;
     void rollbackTrans() override;
@@ -65,6 +66,11 @@ public:
 
 private:
     db::Recordset runPlain(const QString &text);
+    Procedure *findProcedure(const QString &canonical, const QString &name, const QStringList &arguments);
+    // The procedure's branch for the call's values, its statements prepared;
+    // values: the call's, one per declared parameter.
+    Procedure *preparedCall(Procedure *procedure, const QStringList &arguments, const QList<bool> &nulls,
+                            const std::function<QString()> &shownName, QVector<QVariant> &values);
     db::Recordset runProcedure(const QString &database, const QString &name, const QStringList &arguments,
                                const QList<bool> &nulls);
     db::Recordset readTable(const QString &database, const QString &name, const QString &shown);

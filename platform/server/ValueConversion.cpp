@@ -269,12 +269,13 @@ QVector<ColumnKind> columnKinds(sqlite3_stmt *stmt)
     return kinds;
 }
 
-std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names,
-                                      const QVector<ColumnKind> *kinds, qsizetype rowsExpected)
+namespace {
+
+// Steps to the end, or to maxRows rows when that is not negative.
+QVector<QVariant> stepRows(sqlite3 *db, sqlite3_stmt *stmt, const QVector<ColumnKind> &kindOf, qsizetype rowsExpected,
+                           int maxRows, bool &done)
 {
     const int columns = sqlite3_column_count(stmt);
-    const QVector<ColumnKind> ownKinds = kinds ? QVector<ColumnKind>() : columnKinds(stmt);
-    const QVector<ColumnKind> &kindOf = kinds ? *kinds : ownKinds;
     // On the stack for the usual widths: no large allocation per statement.
     QVarLengthArray<ColumnReader, 16> readers;
     for (int i = 0; i < columns; ++i)
@@ -282,10 +283,13 @@ std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QSt
     QVector<QVariant> cells;
     cells.reserve(rowsExpected * columns);
     TextStore texts;
-    for (;;) {
+    done = false;
+    for (int row = 0; maxRows < 0 || row < maxRows; ++row) {
         const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
+            done = true;
             break;
+        }
         if (rc != SQLITE_ROW) {
             const db::Error error = engineError(db);
             sqlite3_reset(stmt);
@@ -300,9 +304,27 @@ std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QSt
         for (int i = 0; i < columns; ++i)
             readers[i].read(sqlite3_column_value(stmt, i), cells, texts);
     }
+    return cells;
+}
+
+} // namespace
+
+std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names,
+                                      const QVector<ColumnKind> *kinds, qsizetype rowsExpected)
+{
+    const int columns = sqlite3_column_count(stmt);
+    const QVector<ColumnKind> ownKinds = kinds ? QVector<ColumnKind>() : columnKinds(stmt);
+    bool done = false;
+    QVector<QVariant> cells = stepRows(db, stmt, kinds ? *kinds : ownKinds, rowsExpected, -1, done);
     if (columns == 0)
         return std::nullopt;
     return db::Recordset::fromCells(names ? *names : columnNames(stmt), std::move(cells));
+}
+
+db::Recordset readSomeRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList &names, const QVector<ColumnKind> &kinds,
+                           int maxRows, bool &done)
+{
+    return db::Recordset::fromCells(names, stepRows(db, stmt, kinds, qBound(0, maxRows, 1024), qMax(0, maxRows), done));
 }
 
 } // namespace server

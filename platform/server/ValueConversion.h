@@ -32,6 +32,9 @@ QVector<ColumnKind> columnKinds(sqlite3_stmt *stmt);
 // rowsExpected: room made for that many rows at once (its last run's).
 std::optional<db::Recordset> readRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList *names = nullptr,
                                       const QVector<ColumnKind> *kinds = nullptr, qsizetype rowsExpected = 0);
+// Steps on to at most maxRows more rows; done tells whether the end was reached.
+db::Recordset readSomeRows(sqlite3 *db, sqlite3_stmt *stmt, const QStringList &names, const QVector<ColumnKind> &kinds,
+                           int maxRows, bool &done);
 
 // "yyyy-MM-dd HH:mm:ss" (the first 19 characters of text; fractions of a
 // second after them are dropped) as a local date-time, read without Qt's

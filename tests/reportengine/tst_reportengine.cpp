@@ -129,6 +129,89 @@ struct CensusFixture
     }
 };
 
+// A long table read in pieces: the pieces asked for and whether the reader
+// is still open are kept for the test to look at.
+class PiecesConnection : public db::Connection
+{
+public:
+    explicit PiecesConnection(int rows) : m_rows(rows) {}
+
+    int piecesRead = 0;
+    int openReaders = 0;
+    int failingPiece = 0; // the piece whose read fails, from 1; 0: none
+
+    db::Recordset execute(const QString &) override { return db::Recordset(names(), rows(0, m_rows)); }
+    std::unique_ptr<db::RowReader> openReader(const QString &) override
+    {
+        return std::make_unique<Reader>(*this);
+    }
+    void beginTrans() override {}
+    void commitTrans() override {}
+    void rollbackTrans() override {}
+    QString executeWithOutput(const QString &, const QString &, int) override { return {}; }
+
+private:
+    static QStringList names() { return {"PatientName", "Amount"}; }
+    static QVector<QVector<QVariant>> rows(int from, int to)
+    {
+        QVector<QVector<QVariant>> rows;
+        for (int r = from; r < to; ++r)
+            rows.append({QStringLiteral("PATIENT %1").arg(r + 1), 10.0});
+        return rows;
+    }
+
+    class Reader : public db::RowReader
+    {
+    public:
+        explicit Reader(PiecesConnection &c) : m_c(c) { ++m_c.openReaders; }
+        ~Reader() override { --m_c.openReaders; }
+        db::Recordset read(int count) override
+        {
+            if (++m_c.piecesRead == m_c.failingPiece)
+                throw db::Error(QStringLiteral("The connection to the server was lost."));
+            const int from = m_next;
+            m_next = qMin(m_c.m_rows, m_next + count);
+            return db::Recordset(names(), rows(from, m_next));
+        }
+        bool atEnd() const override { return m_next >= m_c.m_rows; }
+
+    private:
+        PiecesConnection &m_c;
+        int m_next = 0;
+    };
+
+    int m_rows;
+};
+
+const char *const listReport = R"(; A long list of patients.
+[Table Visits]
+Location = QUINSET.dbo.spTest_LongList
+Sum = Amount
+Amounts = Amount
+
+[Layout]
+<table>
+{{#Visits}}<tr><td>{{RowNumber}}. {{PatientName}}</td><td>{{Amount}}</td></tr>
+{{/Visits}}<tr><td>Patients: {{Visits_Count}}</td><td>{{Visits_Amount_Total}}</td></tr>
+</table>
+)";
+
+// The long list read through a connection that hands its rows out in pieces.
+struct LongListFixture
+{
+    Fixture f; // answers the message boxes
+    PiecesConnection connection{5000};
+    QTemporaryDir dir;
+    std::shared_ptr<reportengine::Report> report;
+
+    LongListFixture()
+    {
+        reportengine::Application app([this](const reportengine::LogOnInfo &) -> db::Connection & { return connection; });
+        report = app.OpenReport(writeFile(dir, QStringLiteral("List.rpt"), QString::fromUtf8(listReport)));
+        report->tables().front().LogOnServer(QString(), QStringLiteral("QUINSET"), QString(), QString());
+    }
+};
+
 } // namespace
 
 class TestReportEngine : public QObject
@@ -162,6 +245,9 @@ private slots:
     void cancelledSaveLeavesTheEarlierFile();
     void previewFitsThePageWidth();
     void saveDialogOpensInTheDocumentsFolder();
+    void viewerShowsFirstPagesWhileReadingTheRest();
+    void viewerLeftWhileReadingDropsTheRest();
+    void readFailingHalfwayIsToldAndReadAgainWhole();
 };
 
 void TestReportEngine::initTestCase()
@@ -742,6 +828,100 @@ void TestReportEngine::saveDialogOpensInTheDocumentsFolder()
     qputenv("HOME", oldHome);
     QCOMPARE(opened, QDir(documents).absolutePath());
     QVERIFY(opened != QDir::currentPath());
+}
+
+void TestReportEngine::viewerShowsFirstPagesWhileReadingTheRest()
+{
+    LongListFixture l;
+    reportengine::Viewer viewer;
+    viewer.resize(700, 500);
+    viewer.setReportSource(l.report);
+    viewer.show();
+    viewer.ViewReport();
+    reportengine::PageView *pages = viewer.preview();
+    auto *print = testsupport::control<QToolButton>(&viewer, "cmdPrint");
+    auto *save = testsupport::control<QToolButton>(&viewer, "cmdExport");
+
+    // Shown from the first piece: its pages, not its last one (which the
+    // total would end while the rest are unread), and no printing yet.
+    QCOMPARE(l.connection.piecesRead, 1);
+    QVERIFY(viewer.isReading());
+    QVERIFY(pages->pageCount() >= 1);
+    QVERIFY(!pages->isComplete());
+    QVERIFY(!print->isEnabled() && !save->isEnabled());
+    auto *number = viewer.findChild<QLabel *>(QStringLiteral("lblPage"));
+    QVERIFY(number->text().endsWith(QLatin1Char('+')));
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    pages->verticalScrollBar()->setValue(pages->verticalScrollBar()->maximum());
+    const int shownAt = pages->verticalScrollBar()->value();
+    QVERIFY(shownAt > 0);
+
+    // The rest read between events: the whole list, its pages those of a
+    // layout of the whole, the view where it was.
+    QTRY_VERIFY(!viewer.isReading());
+    QTRY_VERIFY(pages->isComplete());
+    QVERIFY(l.connection.piecesRead > 2);
+    QCOMPARE(l.connection.openReaders, 0);
+    reportengine::PageLayout whole(l.report->markup(), reportengine::Report::pageFormat().content());
+    whole.layoutAll();
+    QCOMPARE(pages->pageCount(), whole.pageCount());
+    QCOMPARE(pages->verticalScrollBar()->value(), shownAt);
+    QVERIFY(pages->toPlainText().contains(QStringLiteral("5000. PATIENT 5000")));
+    QVERIFY(pages->toPlainText().contains(QStringLiteral("Patients: 5000")));
+    QVERIFY(pages->toPlainText().contains(QStringLiteral("50,000.00")));
+    QVERIFY(print->isEnabled() && save->isEnabled());
+}
+
+void TestReportEngine::viewerLeftWhileReadingDropsTheRest()
+{
+    // A save asked for while the viewer reads reads the rest first: the whole list.
+    {
+        LongListFixture l;
+        reportengine::Viewer viewer;
+        viewer.setReportSource(l.report);
+        viewer.ViewReport();
+        QVERIFY(viewer.isReading());
+        const QString pdf = l.dir.filePath(QStringLiteral("list.pdf"));
+        QVERIFY(l.report->exportPdf(pdf));
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("Patients: 5000")));
+        QCOMPARE(l.connection.openReaders, 0);
+        // The viewer then shows the whole as well.
+        QTRY_VERIFY(viewer.preview()->isComplete());
+        QVERIFY(viewer.preview()->toPlainText().contains(QStringLiteral("Patients: 5000")));
+        QVERIFY(testsupport::control<QToolButton>(&viewer, "cmdPrint")->isEnabled());
+    }
+    // A viewer given another report, or closed, stops reading and lets the rows go.
+    LongListFixture l;
+    {
+        reportengine::Viewer viewer;
+        viewer.setReportSource(l.report);
+        viewer.ViewReport();
+        QCOMPARE(l.connection.openReaders, 1);
+        viewer.setReportSource(nullptr);
+        QVERIFY(!viewer.isReading());
+        QCoreApplication::processEvents();
+        QCOMPARE(l.connection.piecesRead, 1);
+    }
+    l.report->refresh();
+    QCOMPARE(l.connection.openReaders, 0);
+}
+
+void TestReportEngine::readFailingHalfwayIsToldAndReadAgainWhole()
+{
+    LongListFixture l;
+    l.connection.failingPiece = 3;
+    reportengine::Viewer viewer;
+    viewer.setReportSource(l.report);
+    viewer.ViewReport();
+    QTRY_VERIFY(!viewer.isReading());
+    QCOMPARE(l.f.messages.size(), 1);
+    QVERIFY(l.f.messages.first().text.contains(QStringLiteral("The connection to the server was lost.")));
+    QVERIFY(!testsupport::control<QToolButton>(&viewer, "cmdPrint")->isEnabled());
+    QCOMPARE(l.connection.openReaders, 0);
+    // Nothing half read is kept: saving reads the report again, whole.
+    const QString pdf = l.dir.filePath(QStringLiteral("list.pdf"));
+    QVERIFY(l.report->exportPdf(pdf));
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Patients: 5000")));
 }
 
 VELMORA_TEST_MAIN(TestReportEngine)

@@ -5,6 +5,10 @@
 -- in capitals; a first name narrows every name search. Patient type 'O'
 -- out-patients, 'I' in-patients, 'W' either. Receivable '1' keeps only the
 -- visits billed to a company.
+-- A last-name search reads the master index's name index
+-- (ixMasterSearchLastName) in the list's order, each patient's visits from
+-- the newest, and stops at the 500th visit; a visit's control number comes
+-- from the request index ixQuinsetRequestVisit alone.
 @SearchCode varchar(1),
 @LastName varchar(50),
 @FirstName varchar(50),
@@ -13,51 +17,67 @@
 @PatientType varchar(1),
 @Receivable varchar(1)
 AS
-WITH wanted AS (
-    SELECT * FROM (
+IF @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('', '-')) AND @LastName NOT IN ('', '-')
+    SELECT m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
+           ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r
+                    WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1), '') AS "Control No.",
+           m.HospNum AS "Hospital No.",
+           ifnull(cs.ListCivilStatus, '') AS "Civil Status", m.Sex AS "Sex",
+           ifnull(m.BirthDateShown, '') AS "Birth Date",
+           m.Occupation AS "Occupation", m.SSSNum AS "SSS/GSIS No.",
+           o.AccountNum AS "Account No.", ifnull(c.Company, '') AS "Company",
+           o.IDNum AS "ID No."
+      FROM Patient_Data.tbMaster m
+      JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
+      LEFT JOIN Patient_Data.tbCivilStatus cs ON cs.CivilStatus = m.CivilStatus
+      LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
+     WHERE m.LastName >= @LastName AND m.LastName < @LastName || char(1114111)
+       AND substr(m.FirstName, 1, length(@FirstName)) = @FirstName
+       AND o.OPDStatus <> 'R'
+       AND (@PatientType = 'W' OR o.PatientType = @PatientType)
+       AND (@Receivable <> '1' OR o.HospPlan = 'C')
+     -- The terms after HospNum never decide (a hospital number is one
+     -- patient's); running through the name index to its end, they let the
+     -- engine read each patient's visits newest first instead of sorting them.
+     ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, m.Sex, m.BirthDateShown, m.AddressShown,
+              m.LastVisitShown, m.rowid, o.AdmDate DESC
+     LIMIT 500;
+ELSE
+    WITH wanted AS (
+        SELECT * FROM (
+            SELECT m.HospNum FROM Patient_Data.tbMaster m
+             WHERE @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('', '-'))
+               AND CASE WHEN @LastName = '-' THEN '' ELSE @LastName END = ''
+               AND m.FirstName >= @FirstName AND m.FirstName < @FirstName || char(1114111)
+             ORDER BY m.FirstName, m.LastName, m.MiddleName
+             LIMIT 500)
+        UNION ALL
         SELECT m.HospNum FROM Patient_Data.tbMaster m
-         WHERE @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('', '-'))
-           AND CASE WHEN @LastName = '-' THEN '' ELSE @LastName END <> ''
-           AND m.LastName >= CASE WHEN @LastName = '-' THEN '' ELSE @LastName END
-           AND m.LastName < CASE WHEN @LastName = '-' THEN '' ELSE @LastName END || char(1114111)
-           AND substr(m.FirstName, 1, length(@FirstName)) = @FirstName
-         ORDER BY m.LastName, m.FirstName, m.MiddleName
-         LIMIT 500)
-    UNION ALL
-    SELECT * FROM (
-        SELECT m.HospNum FROM Patient_Data.tbMaster m
-         WHERE @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('', '-'))
-           AND CASE WHEN @LastName = '-' THEN '' ELSE @LastName END = ''
-           AND m.FirstName >= @FirstName AND m.FirstName < @FirstName || char(1114111)
-         ORDER BY m.FirstName, m.LastName, m.MiddleName
-         LIMIT 500)
-    UNION ALL
-    SELECT m.HospNum FROM Patient_Data.tbMaster m
-     WHERE @SearchCode = '0' AND @HospNum NOT IN ('', '-')
-       AND m.HospNum IN (@HospNum, CASE WHEN @HospNum NOT GLOB '*[^0-9]*'
-                                        THEN substr('00000000' || @HospNum, -8) END)
-    UNION
-    SELECT r.HospNum FROM QUINSET.tbQuinsetRequest r
-     WHERE @SearchCode = '1' AND r.ControlNum = @ControlNum
-)
-SELECT m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
-       ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r
-                WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1), '') AS "Control No.",
-       m.HospNum AS "Hospital No.",
-       ifnull(cs.ListCivilStatus, '') AS "Civil Status", m.Sex AS "Sex",
-       ifnull(strftime('%m/%d/%Y', m.Birthdate), '') AS "Birth Date",
-       m.Occupation AS "Occupation", m.SSSNum AS "SSS/GSIS No.",
-       o.AccountNum AS "Account No.", ifnull(c.Company, '') AS "Company",
-       o.IDNum AS "ID No."
-  FROM wanted w
-  JOIN Patient_Data.tbMaster m ON m.HospNum = w.HospNum
-  JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
-  LEFT JOIN Patient_Data.tbCivilStatus cs ON cs.CivilStatus = m.CivilStatus
-  LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
- WHERE o.OPDStatus <> 'R'
-   AND (@PatientType = 'W' OR o.PatientType = @PatientType)
-   AND (@Receivable <> '1' OR o.HospPlan = 'C')
-   AND (@SearchCode <> '1' OR EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest r
-                                       WHERE r.IDNum = o.IDNum AND r.ControlNum = @ControlNum))
- ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC
- LIMIT 500;
+         WHERE @SearchCode = '0' AND @HospNum NOT IN ('', '-')
+           AND m.HospNum IN (@HospNum, CASE WHEN @HospNum NOT GLOB '*[^0-9]*'
+                                            THEN substr('00000000' || @HospNum, -8) END)
+        UNION ALL
+        SELECT r.HospNum FROM QUINSET.tbQuinsetRequest r
+         WHERE @SearchCode = '1' AND r.ControlNum = @ControlNum
+    )
+    SELECT m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
+           ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r
+                    WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1), '') AS "Control No.",
+           m.HospNum AS "Hospital No.",
+           ifnull(cs.ListCivilStatus, '') AS "Civil Status", m.Sex AS "Sex",
+           ifnull(strftime('%m/%d/%Y', m.Birthdate), '') AS "Birth Date",
+           m.Occupation AS "Occupation", m.SSSNum AS "SSS/GSIS No.",
+           o.AccountNum AS "Account No.", ifnull(c.Company, '') AS "Company",
+           o.IDNum AS "ID No."
+      FROM wanted w
+      JOIN Patient_Data.tbMaster m ON m.HospNum = w.HospNum
+      JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
+      LEFT JOIN Patient_Data.tbCivilStatus cs ON cs.CivilStatus = m.CivilStatus
+      LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
+     WHERE o.OPDStatus <> 'R'
+       AND (@PatientType = 'W' OR o.PatientType = @PatientType)
+       AND (@Receivable <> '1' OR o.HospPlan = 'C')
+       AND (@SearchCode <> '1' OR EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest r
+                                           WHERE r.IDNum = o.IDNum AND r.ControlNum = @ControlNum))
+     ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC
+     LIMIT 500;

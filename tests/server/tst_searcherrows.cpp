@@ -1,0 +1,206 @@
+#include "db/Quote.h"
+#include "db/Statement.h"
+#include "generator/PatientGenerator.h"
+#include "server/EmbeddedServer.h"
+#include "server/ProcedureFile.h"
+#include "support/Fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The search window's patient and request searches read their rows from
+// indexes and stop at the 500th: they must list what a plain reading of
+// their rule lists, row for row, in the same order.
+class TestSearcherRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void patientSearch_data();
+    void patientSearch();
+    void requestSearch_data();
+    void requestSearch();
+    void nameSearchesReadIndexesInOrder_data();
+    void nameSearchesReadIndexesInOrder();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<server::EmbeddedServer> m_server;
+};
+
+namespace {
+
+// The out-patient visits of the patients found, each with the control number
+// of its latest request that is not cancelled; a patient's newest visit first.
+const QString patientsPlainly = QStringLiteral(R"(
+SELECT m.LastName, m.FirstName, m.MiddleName,
+       ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r WHERE r.IDNum = o.IDNum AND r.Status <> 'C'
+                ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1), ''),
+       m.HospNum, ifnull(cs.ListCivilStatus, ''), m.Sex, ifnull(strftime('%m/%d/%Y', m.Birthdate), ''),
+       m.Occupation, m.SSSNum, o.AccountNum, ifnull(c.Company, ''), o.IDNum
+  FROM Patient_Data.tbMaster m NOT INDEXED
+  JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
+  LEFT JOIN Patient_Data.tbCivilStatus cs ON cs.CivilStatus = m.CivilStatus
+  LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
+ WHERE substr(m.LastName, 1, length(?1)) = ?1 AND substr(m.FirstName, 1, length(?2)) = ?2
+   AND o.OPDStatus <> 'R' AND (?3 = 'W' OR o.PatientType = ?3) AND (?4 <> '1' OR o.HospPlan = 'C')
+ ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC
+ LIMIT 500)");
+
+// The open requests whose last name begins with the text (or, contains = 1,
+// holds it anywhere), in name order, a patient's newest request first.
+const QString requestsPlainly = QStringLiteral(R"(
+SELECT r.LastName, r.FirstName, r.MiddleName, r.ControlNum, r.HospNum, r.AccountNum, ifnull(c.Company, ''),
+       r.RequestNum, r.IDNum, coalesce(nullif(r.ExaminerID, ''), r.DoctorID),
+       ifnull(d.LastName || ', ' || d.FirstName || CASE WHEN d.MiddleName <> '' THEN ' ' || d.MiddleName ELSE '' END, '')
+  FROM QUINSET.tbQuinsetRequest r NOT INDEXED
+  LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = r.AccountNum AND r.AccountNum <> ''
+  LEFT JOIN Patient_Data.tbDoctor d ON d.DoctorID = coalesce(nullif(r.ExaminerID, ''), r.DoctorID)
+ WHERE r.Status = ''
+   AND CASE WHEN ?3 = 1 THEN instr(r.LastName, ?1) > 0 ELSE substr(r.LastName, 1, length(?1)) = ?1 END
+   AND substr(r.FirstName, 1, length(?2)) = ?2
+ ORDER BY r.LastName, r.FirstName, r.MiddleName, r.TransDate DESC
+ LIMIT 500)");
+
+QList<QStringList> rowsOf(const db::Recordset &rs)
+{
+    QList<QStringList> rows;
+    for (const QVector<QVariant> &row : rs.rows()) {
+        QStringList cells;
+        for (const QVariant &cell : row)
+            cells << (cell.isNull() ? QStringLiteral("<null>") : cell.toString());
+        rows << cells;
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestSearcherRows::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    tools::GeneratorOptions options;
+    options.folder = m_dir.path();
+    options.patients = 20000;
+    tools::populate(options);
+    m_server = std::make_unique<server::EmbeddedServer>(m_dir.path());
+    // A request for every third visit; of those, every fifth has its result
+    // and every seventh is cancelled, and some visits have a second request,
+    // cancelled or later, so that the latest one standing must be chosen.
+    m_server->query(QStringLiteral(
+        "INSERT INTO QUINSET.tbQuinsetRequest (RequestNum, HospNum, IDNum, ControlNum, LastName, FirstName, MiddleName,"
+        " AccountNum, DoctorID, ExaminerID, CaseType, Category, PackageID, RefNum, TransDate, Status)"
+        " SELECT 'R' || substr(o.IDNum, 2, 9), o.HospNum, o.IDNum, 'C' || substr(o.IDNum, 2, 9), m.LastName,"
+        " m.FirstName, m.MiddleName, o.AccountNum, '1002', CASE WHEN o.rowid % 2 = 0 THEN '1001' ELSE '' END, 'P', '01',"
+        " '01', 'F' || substr(o.IDNum, 2, 9), o.AdmDate,"
+        " CASE WHEN o.rowid % 5 = 0 THEN 'R' WHEN o.rowid % 7 = 0 THEN 'C' ELSE '' END"
+        " FROM Patient_Data.tbOutpatient o JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum"
+        " WHERE o.rowid % 3 = 0"));
+    m_server->query(QStringLiteral(
+        "INSERT INTO QUINSET.tbQuinsetRequest (RequestNum, HospNum, IDNum, ControlNum, LastName, FirstName, MiddleName,"
+        " AccountNum, DoctorID, CaseType, Category, PackageID, RefNum, TransDate, Status)"
+        " SELECT 'S' || substr(r.IDNum, 2, 9), r.HospNum, r.IDNum, 'D' || substr(r.IDNum, 2, 9), r.LastName,"
+        " r.FirstName, r.MiddleName, r.AccountNum, '1001', 'P', '01', '01', 'G' || substr(r.IDNum, 2, 9),"
+        " datetime(r.TransDate, '+1 hour'), CASE WHEN r.RequestID % 4 = 0 THEN 'C' ELSE '' END"
+        " FROM QUINSET.tbQuinsetRequest r WHERE r.RequestID % 11 = 0"));
+}
+
+void TestSearcherRows::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void TestSearcherRows::patientSearch_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("receivable");
+    QTest::newRow("surname") << "SANTOS" << "" << "O" << "0";
+    QTest::newRow("one letter, 500 visits") << "M" << "" << "O" << "0";
+    QTest::newRow("first name narrows") << "GARCIA" << "MA" << "O" << "0";
+    QTest::newRow("in-patients") << "DELA" << "" << "I" << "0";
+    QTest::newRow("either type") << "TAN" << "" << "W" << "0";
+    QTest::newRow("billed to a company") << "REYES" << "" << "O" << "1";
+    QTest::newRow("apostrophe") << "O'B" << "" << "O" << "0";
+    QTest::newRow("Ñ") << "PEÑ" << "" << "O" << "0";
+    QTest::newRow("nobody") << "ZZZ" << "" << "O" << "0";
+}
+
+void TestSearcherRows::patientSearch()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, first);
+    QFETCH(QString, type);
+    QFETCH(QString, receivable);
+    const auto expected = rowsOf(m_server->query(patientsPlainly, {last, first, type, receivable}));
+    const auto actual = rowsOf(m_server->execute(
+        QStringLiteral("QUINSET..spQns_SearchPatient_New '0',%1,%2,'-','-', %3, %4")
+            .arg(db::quoted(last), db::quoted(first), db::quoted(type), db::quoted(receivable))));
+    QCOMPARE(actual.size(), expected.size());
+    QCOMPARE(actual, expected);
+}
+
+void TestSearcherRows::requestSearch_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("surname") << "0" << "SANTOS" << "";
+    QTest::newRow("one letter, 500 rows") << "0" << "M" << "";
+    QTest::newRow("last and first name") << "2" << "GARCIA" << "MA";
+    QTest::newRow("everybody") << "0" << "-" << "";
+    QTest::newRow("apostrophe") << "0" << "O'B" << "";
+    QTest::newRow("contains") << "5" << "AN" << "";
+    QTest::newRow("contains, first name narrows") << "5" << "EZ" << "J";
+    QTest::newRow("contains Ñ") << "5" << "ÑA" << "";
+    QTest::newRow("contains nothing") << "5" << "QQQ" << "";
+}
+
+void TestSearcherRows::requestSearch()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, last);
+    QFETCH(QString, first);
+    const QString prefix = last == QLatin1String("-") ? QString() : last;
+    const auto expected = rowsOf(m_server->query(requestsPlainly, {prefix, first, code == QLatin1String("5") ? 1 : 0}));
+    const auto actual = rowsOf(m_server->execute(QStringLiteral("QUINSET..spQns_SearchRequestForResult %1,%2,%3,'-','-',''")
+                                                     .arg(db::quoted(code), db::quoted(last), db::quoted(first))));
+    QCOMPARE(actual.size(), expected.size());
+    QCOMPARE(actual, expected);
+}
+
+void TestSearcherRows::nameSearchesReadIndexesInOrder_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("patients") << "spQns_SearchPatient_New" << "ixMasterSearchLastName";
+    QTest::newRow("requests") << "spQns_SearchRequestForResult" << "ixQuinsetRequestOpenName";
+}
+
+// The name branch's plan: its rows from the index in the list's order, so
+// that it stops at the 500th; no temporary B-tree, which would read every
+// row of the name first.
+void TestSearcherRows::nameSearchesReadIndexesInOrder()
+{
+    QFETCH(QString, procedure);
+    QFETCH(QString, index);
+    QFile file(QStringLiteral(":/server/QUINSET/procedures/%1.sql").arg(procedure));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto parsed = server::parseProcedureFile(QStringLiteral("QUINSET"), procedure, QString::fromUtf8(file.readAll()));
+    server::prepareBodies(*parsed, [&](const QString &text) { return m_server->forEngine(text, QStringLiteral("QUINSET")); });
+    QVERIFY(parsed->chooses());
+    const QString body = parsed->whenTrue->body.trimmed();
+    const db::Recordset plan = m_server->query(QStringLiteral("EXPLAIN QUERY PLAN ") + body.chopped(body.endsWith(QLatin1Char(';')) ? 1 : 0));
+    QStringList steps;
+    for (int r = 0; r < plan.recordCount(); ++r)
+        steps << plan.value(r, 3).toString();
+    const QString shown = steps.join(QStringLiteral(" | "));
+    QVERIFY2(steps.value(0).contains(index), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("TEMP B-TREE")), qPrintable(shown));
+}
+
+VELMORA_TEST_MAIN(TestSearcherRows)
+#include "tst_searcherrows.moc"
