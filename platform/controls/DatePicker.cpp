@@ -102,7 +102,11 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (m_wholeChosen) {
+    // Shift on its way to Shift+Tab, or Tab itself, leaves the whole date chosen.
+    const int key = event->key();
+    const bool keepsWholeChosen = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift
+        || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+    if (m_wholeChosen && !keepsWholeChosen) {
         m_wholeChosen = false;
         if (typed.size() == 1 && typed.at(0).isLetterOrNumber() && lineEdit()->hasSelectedText()
             && lineEdit()->selectedText() == lineEdit()->text())
@@ -129,6 +133,17 @@ void DatePicker::mousePressEvent(QMouseEvent *event)
     // A click puts the cursor into the part the clerk means to change.
     m_wholeChosen = false;
     QDateTimeEdit::mousePressEvent(event);
+}
+
+bool DatePicker::focusNextPrevChild(bool next)
+{
+    // With the whole date chosen no part is current: Tab and Shift+Tab leave
+    // the box, instead of stepping into its last parts.
+    if (m_wholeChosen) {
+        m_wholeChosen = false;
+        return QWidget::focusNextPrevChild(next);
+    }
+    return QDateTimeEdit::focusNextPrevChild(next);
 }
 
 } // namespace platform

@@ -96,6 +96,7 @@ private slots:
     void datePickerTyping();
     void datePickerRetyped_data();
     void datePickerRetyped();
+    void tabLeavesDateBoxesSideBySide();
     void messageBoxIsWideEnoughForItsTitle();
 
     void controlArrayClicks_data();
@@ -318,6 +319,32 @@ void TestControls::datePickerRetyped()
     QTest::keyClicks(picker, retyped);
     QTest::keyClick(picker, Qt::Key_Tab);
     QCOMPARE(picker->Value(), value);
+}
+
+void TestControls::tabLeavesDateBoxesSideBySide()
+{
+    // A report's begin and end dates: Tab and Shift+Tab go from box to box,
+    // never into the other box's parts, and a retyped date replaces the old.
+    DateBoxWindow w(QStringLiteral("MM/dd/yyyy"));
+    auto *end = makeControl<DatePicker>(&w.window, "dtpEndDate");
+    w.window.layout()->addWidget(end);
+    end->setCustomFormat(QStringLiteral("MM/dd/yyyy"));
+    end->setValue(QDate(2023, 6, 15));
+    QWidget::setTabOrder(w.picker, end);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    QTest::keyClicks(w.picker, QStringLiteral("1/5/2024"));
+    QTest::keyClick(w.picker, Qt::Key_Tab);
+    QVERIFY(end->hasFocus());
+    QTest::keyClick(end, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(w.picker->hasFocus());
+    QTest::keyClicks(w.picker, QStringLiteral("01/01/2023"));
+    QTest::keyClick(w.picker, Qt::Key_Tab);
+    QVERIFY(end->hasFocus());
+    QTest::keyClick(end, Qt::Key_Tab);
+    QCOMPARE(w.picker->Value(), QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
+    QCOMPARE(end->Value(), QDateTime(QDate(2023, 6, 15), QTime(0, 0)));
 }
 
 void TestControls::messageBoxIsWideEnoughForItsTitle()
