@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 using testsupport::Fixture;
+using testsupport::rowsOf;
 
 // The master index searches read each patient's latest visit from the master
 // record and their rows from one index: they must list what looking through
@@ -55,18 +56,6 @@ SELECT m.LastName, m.FirstName, m.MiddleName, m.HospNum, m.Sex, strftime('%m/%d/
        (SELECT strftime('%m/%d/%Y', max(o.AdmDate)) FROM Patient_Data.tbOutpatient o WHERE o.HospNum = m.HospNum)
   FROM Patient_Data.tbMaster m
  WHERE m.HospNum IN (?1, CASE WHEN ?1 <> '' AND ?1 NOT GLOB '*[^0-9]*' THEN substr('00000000' || ?1, -8) END))");
-
-QList<QStringList> rowsOf(const db::Recordset &rs)
-{
-    QList<QStringList> rows;
-    for (const QVector<QVariant> &row : rs.rows()) {
-        QStringList cells;
-        for (const QVariant &cell : row)
-            cells << (cell.isNull() ? QStringLiteral("<null>") : cell.toString());
-        rows << cells;
-    }
-    return rows;
-}
 
 QString nameSearch(const QString &last, const QString &first, const QString &middle)
 {

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using testsupport::rowsOf;
+
 // The search window's patient and request searches read their rows from
 // indexes and stop at the 500th: they must list what a plain reading of
 // their rule lists, row for row, in the same order.
@@ -63,18 +65,6 @@ SELECT r.LastName, r.FirstName, r.MiddleName, r.ControlNum, r.HospNum, r.Account
    AND substr(r.FirstName, 1, length(?2)) = ?2
  ORDER BY r.LastName, r.FirstName, r.MiddleName, r.TransDate DESC
  LIMIT 500)");
-
-QList<QStringList> rowsOf(const db::Recordset &rs)
-{
-    QList<QStringList> rows;
-    for (const QVector<QVariant> &row : rs.rows()) {
-        QStringList cells;
-        for (const QVariant &cell : row)
-            cells << (cell.isNull() ? QStringLiteral("<null>") : cell.toString());
-        rows << cells;
-    }
-    return rows;
-}
 
 } // namespace
 

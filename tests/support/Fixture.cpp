@@ -67,4 +67,16 @@ void settle()
     }
 }
 
+QList<QStringList> rowsOf(const db::Recordset &rs)
+{
+    QList<QStringList> rows;
+    for (const QVector<QVariant> &row : rs.rows()) {
+        QStringList cells;
+        for (const QVariant &cell : row)
+            cells << (cell.isNull() ? QStringLiteral("<null>") : cell.toString());
+        rows << cells;
+    }
+    return rows;
+}
+
 } // namespace testsupport

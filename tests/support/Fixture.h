@@ -57,6 +57,9 @@ void whenModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
 // Lets deferred deletions and queued events run.
 void settle();
 
+// A record set's rows as texts, a null as "<null>": rows to compare whole.
+QList<QStringList> rowsOf(const db::Recordset &rs);
+
 } // namespace testsupport
 
 namespace testsupport {
