@@ -212,6 +212,15 @@ struct LongListFixture
     }
 };
 
+// Save as PDF is offered once the whole report is read, which the viewer
+// does between events after showing the first pages.
+void saveOnceRead(reportengine::Viewer &viewer)
+{
+    auto *save = testsupport::control<QToolButton>(&viewer, "cmdExport");
+    QTRY_VERIFY(save->isEnabled());
+    save->click();
+}
+
 } // namespace
 
 class TestReportEngine : public QObject
@@ -554,15 +563,20 @@ void TestReportEngine::viewerSavesPdfThroughItsDialog()
     viewer.setReportSource(c.report);
     viewer.show();
     viewer.ViewReport();
-    const QString path = c.dir.filePath(QStringLiteral("saved.pdf"));
-    testsupport::whenModal([path](QWidget *w) {
+    // The dialog may still put back its proposed name once its folder is
+    // read, on a busy machine after the name is chosen: the file it
+    // answers with is the one saved.
+    QString path;
+    testsupport::whenModal([&path, &c](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("dlgExport"));
-        dialog->selectFile(path);
+        dialog->selectFile(c.dir.filePath(QStringLiteral("saved.pdf")));
+        path = dialog->selectedFiles().value(0);
         static_cast<QDialog *>(dialog)->accept();
     });
-    testsupport::control<QToolButton>(&viewer, "cmdExport")->click();
+    saveOnceRead(viewer);
+    QVERIFY(!path.isEmpty());
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(pdfText(path).contains(QStringLiteral("Company: ZETA PORTS")));
 }
@@ -824,7 +838,7 @@ void TestReportEngine::saveDialogOpensInTheDocumentsFolder()
         opened = dialog->directory().absolutePath();
         static_cast<QDialog *>(dialog)->reject();
     });
-    testsupport::control<QToolButton>(&viewer, "cmdExport")->click();
+    saveOnceRead(viewer);
     qputenv("HOME", oldHome);
     QCOMPARE(opened, QDir(documents).absolutePath());
     QVERIFY(opened != QDir::currentPath());
