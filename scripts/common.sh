@@ -5,7 +5,7 @@ build=${VELMORA_BUILD_DIR:-$root/build}
 
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libqt6sql6-odbc tdsodbc
           libsqlite3-dev libsodium-dev libctemplate-dev libbenchmark-dev libgl-dev
-          poppler-utils fonts-dejavu-core)
+          poppler-utils fonts-dejavu-core fonts-liberation2)
 
 install_missing() {
   local missing=()
