@@ -54,7 +54,7 @@ void ExamForm::showEvent(QShowEvent *event)
             main->activate();
     }
     platform::Form::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 

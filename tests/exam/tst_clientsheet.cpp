@@ -363,10 +363,18 @@ void TestClientSheet::sheetKeepsItsButtonsOnTheScreen()
     QFETCH(WindowLoader, window);
     clientsheet::ClientFixture f(QStringLiteral("C2"));
     QWidget &shown = window();
+    testsupport::openOnSmallScreen(shown);
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    // The test screen (800 x 800) is smaller than any of these windows.
+    QCOMPARE(shown.screen(), testsupport::smallScreen());
     const QRect screen = shown.screen()->availableGeometry();
+    auto *area = shown.findChild<QScrollArea *>();
+    QVERIFY(area);
+    // The window's own fields are taller than the screen, whatever the fonts.
+    QVERIFY2(area->widget()->sizeHint().height() > screen.height(),
+             qPrintable(QStringLiteral("fields %1 px high, screen %2 px")
+                            .arg(area->widget()->sizeHint().height())
+                            .arg(screen.height())));
     QVERIFY2(shown.frameGeometry().height() <= screen.height(),
              qPrintable(QStringLiteral("%1 px high").arg(shown.frameGeometry().height())));
     int buttons = 0;
@@ -380,8 +388,6 @@ void TestClientSheet::sheetKeepsItsButtonsOnTheScreen()
     QVERIFY(buttons >= 2);
     // The fields below the fold are reached by scrolling; the window takes
     // the screen's height and, where they fit, the fields' whole width.
-    auto *area = shown.findChild<QScrollArea *>();
-    QVERIFY(area);
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
     QVERIFY2(shown.frameGeometry().height() >= screen.height() - 80,
              qPrintable(QStringLiteral("%1 px high").arg(shown.frameGeometry().height())));

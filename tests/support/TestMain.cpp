@@ -1,6 +1,8 @@
 #include "support/Fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QMap>
 
 namespace testsupport {
@@ -34,7 +36,18 @@ bool registerTest(const char *file, TestFactory create)
 // ("tst_forms"), runs that file's class alone; the rest go to Qt Test.
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Two screens: the main one, where windows open, and a small one that
+    // tests open a window on when it must be larger than its screen. The
+    // small one lies to the right, away from the pointer at the origin.
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/velmora-screens-XXXXXX.json"));
+    if (!screens.open())
+        qFatal("The test screens' settings cannot be written to %s", qPrintable(QDir::tempPath()));
+    screens.write(R"({"screens": [
+        {"name": "main", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "small", "x": 800, "y": 0, "width": 640, "height": 400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+    ]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     platform::Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
 

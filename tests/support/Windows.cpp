@@ -1,6 +1,7 @@
 #include "support/Windows.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <algorithm>
 #include <QPointer>
 #include <QTimer>
@@ -188,6 +189,23 @@ void endModalWatches()
         if (!watch->missing.isEmpty())
             fail(watch->missing);
     }
+}
+
+QScreen *smallScreen()
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String("small"))
+            return screen;
+    qFatal("The small test screen is missing: the tests run on the offscreen screens that TestMain sets up.");
+}
+
+void openOnSmallScreen(QWidget &window)
+{
+    QScreen *screen = smallScreen();
+    window.setScreen(screen);
+    // A window that was moved keeps its place: a dialog would otherwise be
+    // centred on the screen under the pointer, the main one.
+    window.move(screen->availableGeometry().topLeft());
 }
 
 void focus(QWidget *box)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -56,6 +57,14 @@ T *control(QWidget *parent, const char *name)
     // whatever the rest of the test does with it.
     return new T();
 }
+
+// The test screens: the main one (800 x 800), where every window opens, and
+// a small one beside it (640 x 400), smaller than any window that scrolls
+// its fields.
+QScreen *smallScreen();
+
+// Places a window that is not shown yet on the small screen; it opens there.
+void openOnSmallScreen(QWidget &window);
 
 // Puts the focus into a box as a click or Tab would; fails the test when it
 // does not get there.
