@@ -1,6 +1,7 @@
 #include "tst_search_support.h"
 
 #include "controls/DatePicker.h"
+#include "db/Quote.h"
 #include "controls/Form.h"
 #include "exam/ExamSheet.h"
 #include "exam/client/frmPESelvan.h"
@@ -83,6 +84,8 @@ private slots:
     void savedResultOpensInTheSheetOfItsMode_data();
     void savedResultOpensInTheSheetOfItsMode();
     void otherCountryEntryAndInquiryMeet();
+    void accountListsItsOwnRows_data();
+    void accountListsItsOwnRows();
 };
 
 void TestClientSearch::cleanup()
@@ -410,6 +413,66 @@ void TestClientSearch::otherCountryEntryAndInquiryMeet()
     testsupport::settle();
     QCOMPARE(reopened, QStringLiteral("0000000803B"));
     QCOMPARE(examiner, QStringLiteral("1001"));
+}
+
+void TestClientSearch::accountListsItsOwnRows_data()
+{
+    // Each argument: the control numbers of the pending requests it lists,
+    // and the saved results it lists of the one patient who has a result
+    // under each fixture account.
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("short account") << "C2" << QStringList{"00001"} << QStringList{};
+    QTest::newRow("four characters") << "A000" << QStringList{"90000"} << QStringList{"0000090000B"};
+    QTest::newRow("five, sharing its first four") << "A0006" << QStringList{"90006"} << QStringList{"0000090006B"};
+    QTest::newRow("five") << "A0010" << QStringList{"90010"} << QStringList{"0000090010B"};
+    QTest::newRow("eight") << "PERSONAL" << QStringList{"90011"} << QStringList{"0000090011B"};
+    QTest::newRow("eight, in small letters") << "personal" << QStringList{"90011"} << QStringList{"0000090011B"};
+    QTest::newRow("no account: its first four") << "A0001" << QStringList{"90000"} << QStringList{"0000090000B"};
+    QTest::newRow("Other") << "Other" << QStringList{"90005"} << QStringList{"0000090005B"};
+    QTest::newRow("other") << "other" << QStringList{"90005"} << QStringList{"0000090005B"};
+}
+
+// An account on file lists exactly its own rows, whatever its length; only
+// an argument that is no account falls back to its first four characters.
+void TestClientSearch::accountListsItsOwnRows()
+{
+    QFETCH(QString, account);
+    QFETCH(QStringList, requests);
+    QFETCH(QStringList, results);
+    Fixture fx;
+    fx.query(QStringLiteral("INSERT INTO BUILD_FILE.tbCoCompany (CompanyID, Company, Accountnum)"
+                            " VALUES ('C900', 'FOUR-CHARACTER ACCOUNT', 'A000')"));
+    // Only the fixture's rows are pending or saved under these accounts.
+    fx.query(QStringLiteral("UPDATE QUINSET.tbQuinsetRequest SET Status = 'C' WHERE Status = '' AND AccountNum <> 'C2'"));
+    const QStringList accounts{"A000", "A0006", "A0010", "PERSONAL", "OTHE"};
+    const QStringList suffixes{"0000", "0006", "0010", "0011", "0005"};
+    for (int i = 0; i < accounts.size(); ++i) {
+        fx.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetRequest (RequestNum, HospNum, IDNum, ControlNum, LastName,"
+                                " FirstName, AccountNum, DoctorID, RefNum, Status)"
+                                " VALUES (?1, '00009000', ?2, ?3, 'ACCOUNT', 'HOLDER', ?4, '1012', ?1, '')"),
+                 {QStringLiteral("9%1").arg(suffixes[i]), QStringLiteral("000009%1B").arg(suffixes[i]),
+                  QStringLiteral("9%1").arg(suffixes[i].right(4)), accounts[i]});
+        fx.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetSelvanResult (IDNum, HospNum, ControlNum, LastName,"
+                                " FirstName, MiddleName, CompanyCode, Transdate)"
+                                " VALUES (?1, '00009000', ?2, 'ACCOUNT', 'HOLDER', '', ?3, '2024-05-10')"),
+                 {QStringLiteral("000009%1B").arg(suffixes[i]), QStringLiteral("9%1").arg(suffixes[i].right(4)),
+                  accounts[i]});
+    }
+    const auto column = [](const db::Recordset &rows, int field) {
+        QStringList texts;
+        for (int r = 0; r < rows.recordCount(); ++r)
+            texts << rows.value(r, field).toString();
+        return texts;
+    };
+    const QString quoted = db::quoted(account);
+    QCOMPARE(column(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchRequest ('3','','','','',%1)").arg(quoted)), 3),
+             requests);
+    QCOMPARE(column(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchCompanyResult '0',%1,'ACCOUNT',''").arg(quoted)), 4),
+             results.isEmpty() ? QStringList{} : QStringList{"00009000"});
+    QCOMPARE(column(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchCompanyResult ('1',%1,'','00009000')").arg(quoted)), 0),
+             results);
 }
 
 VELMORA_TEST_MAIN(TestClientSearch)

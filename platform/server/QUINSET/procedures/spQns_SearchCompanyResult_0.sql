@@ -1,8 +1,9 @@
 -- The patients of a client account ('0') who have a saved client or overseas
 -- examination result under it: the last name as a prefix, one row per
 -- patient, at most 500, in name order. A result belongs to the account it was
--- saved with, or, saved without one, to the account of its request. The
--- account is read four wide and compared without regard to case.
+-- saved with, or, saved without one, to the account of its request. An
+-- account on file is compared whole, any other argument four wide, both
+-- without regard to case.
 -- Columns: 1 to 3 the names, 4 the control number of the newest result,
 -- 5 the hospital number (the key of the patient's results list).
 @Code varchar(1),
@@ -10,7 +11,11 @@
 @LastName varchar(50) = '',
 @HospNum varchar(15) = ''
 AS
-WITH saved AS (
+WITH asked AS (
+    SELECT CASE WHEN EXISTS (SELECT 1 FROM BUILD_FILE.tbCoCompany WHERE Accountnum = @AccountNum COLLATE NOCASE)
+                THEN @AccountNum ELSE substr(@AccountNum, 1, 4) END AS Account
+),
+saved AS (
     SELECT HospNum, IDNum, ControlNum, LastName, FirstName, MiddleName, CompanyCode AS Account, Transdate AS ExamDate
       FROM QUINSET.tbQuinsetClientResult
     UNION ALL
@@ -36,7 +41,7 @@ named AS (
 newest AS (
     SELECT n.*, row_number() OVER (PARTITION BY n.HospNum ORDER BY n.ExamDate DESC) AS Nth
       FROM named n
-     WHERE n.Account = substr(@AccountNum, 1, 4) COLLATE NOCASE AND @Code = '0'
+     WHERE n.Account = (SELECT Account FROM asked) COLLATE NOCASE AND @Code = '0'
        AND substr(n.LastName, 1, length(@LastName)) = @LastName
 )
 SELECT LastName AS "Last Name", FirstName AS "First Name", MiddleName AS "Middle Name",

@@ -1,7 +1,7 @@
 -- The saved client and overseas examination results of one patient under a
 -- client account ('1'), newest first; a result saved without an account
--- belongs to the account of its request; the account is read four wide and
--- compared without regard to case. Columns: 1 the ID number (the
+-- belongs to the account of its request; an account on file is compared
+-- whole, any other argument four wide, both without regard to case. Columns: 1 the ID number (the
 -- result's key), 2 the examination date, 3 the remarks, 4 and 5 the medical
 -- examiner's name and code, 6 and 7 the department head's name and code.
 @Code varchar(1),
@@ -9,7 +9,11 @@
 @LastName varchar(50) = '',
 @HospNum varchar(15) = ''
 AS
-WITH saved AS (
+WITH asked AS (
+    SELECT CASE WHEN EXISTS (SELECT 1 FROM BUILD_FILE.tbCoCompany WHERE Accountnum = @AccountNum COLLATE NOCASE)
+                THEN @AccountNum ELSE substr(@AccountNum, 1, 4) END AS Account
+),
+saved AS (
     SELECT HospNum, IDNum, CompanyCode AS Account, Transdate AS ExamDate, Remarks,
            ExaminerCode AS Examiner, DeptHeadCode AS DeptHead
       FROM QUINSET.tbQuinsetClientResult
@@ -40,5 +44,5 @@ SELECT s.IDNum AS "ID No.",
  WHERE s.HospNum = @HospNum AND @Code = '1'
    AND coalesce(nullif(s.Account, ''),
                 (SELECT q.AccountNum FROM QUINSET.tbQuinsetRequest q WHERE q.IDNum = s.IDNum
-                  ORDER BY q.RequestID DESC LIMIT 1), '') = substr(@AccountNum, 1, 4) COLLATE NOCASE
+                  ORDER BY q.RequestID DESC LIMIT 1), '') = (SELECT Account FROM asked) COLLATE NOCASE
  ORDER BY s.ExamDate DESC;
