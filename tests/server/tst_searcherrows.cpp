@@ -117,6 +117,10 @@ void TestSearcherRows::patientSearch_data()
     QTest::newRow("apostrophe") << "O'B" << "" << "O" << "0";
     QTest::newRow("Ñ") << "PEÑ" << "" << "O" << "0";
     QTest::newRow("nobody") << "ZZZ" << "" << "O" << "0";
+    QTest::newRow("first name alone") << "" << "MA" << "O" << "0";
+    QTest::newRow("first name, billed to a company") << "" << "MA" << "O" << "1";
+    QTest::newRow("first name, either type") << "" << "JO" << "W" << "0";
+    QTest::newRow("no name at all") << "" << "" << "O" << "0";
 }
 
 void TestSearcherRows::patientSearch()

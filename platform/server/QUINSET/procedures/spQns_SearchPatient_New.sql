@@ -5,10 +5,10 @@
 -- in capitals; a first name narrows every name search. Patient type 'O'
 -- out-patients, 'I' in-patients, 'W' either. Receivable '1' keeps only the
 -- visits billed to a company.
--- A last-name search reads the master index's name index
--- (ixMasterSearchLastName) in the list's order, each patient's visits from
--- the newest, and stops at the 500th visit; a visit's control number comes
--- from the request index ixQuinsetRequestVisit alone.
+-- A name search, by last name, first name or both, reads the master index's
+-- name index (ixMasterSearchLastName) in the list's order, each patient's
+-- visits from the newest, and stops at the 500th visit; a visit's control
+-- number comes from the request index ixQuinsetRequestVisit alone.
 @SearchCode varchar(1),
 @LastName varchar(50),
 @FirstName varchar(50),
@@ -17,7 +17,7 @@
 @PatientType varchar(1),
 @Receivable varchar(1)
 AS
-IF @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('', '-')) AND @LastName NOT IN ('', '-')
+IF @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('', '-'))
     SELECT m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
            ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r
                     WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1), '') AS "Control No.",
@@ -31,7 +31,9 @@ IF @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('',
       JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
       LEFT JOIN Patient_Data.tbCivilStatus cs ON cs.CivilStatus = m.CivilStatus
       LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
-     WHERE m.LastName >= @LastName AND m.LastName < @LastName || char(1114111)
+     -- A "-" stands for no last name: every name then lies in the range.
+     WHERE m.LastName >= CASE WHEN @LastName = '-' THEN '' ELSE @LastName END
+       AND m.LastName < CASE WHEN @LastName = '-' THEN '' ELSE @LastName END || char(1114111)
        AND substr(m.FirstName, 1, length(@FirstName)) = @FirstName
        AND o.OPDStatus <> 'R'
        AND (@PatientType = 'W' OR o.PatientType = @PatientType)
@@ -44,14 +46,6 @@ IF @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('',
      LIMIT 500;
 ELSE
     WITH wanted AS (
-        SELECT * FROM (
-            SELECT m.HospNum FROM Patient_Data.tbMaster m
-             WHERE @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('', '-'))
-               AND CASE WHEN @LastName = '-' THEN '' ELSE @LastName END = ''
-               AND m.FirstName >= @FirstName AND m.FirstName < @FirstName || char(1114111)
-             ORDER BY m.FirstName, m.LastName, m.MiddleName
-             LIMIT 500)
-        UNION ALL
         SELECT m.HospNum FROM Patient_Data.tbMaster m
          WHERE @SearchCode = '0' AND @HospNum NOT IN ('', '-')
            AND m.HospNum IN (@HospNum, CASE WHEN @HospNum NOT GLOB '*[^0-9]*'
