@@ -72,6 +72,8 @@ private slots:
     void linesAreFilledFromTheTop();
     void enterOnTheLastLineAddsOne();
     void savesTheLinesAndPrintsTheItemSlip();
+    void itemSlipTakesTheVisitsStandingControlNumber_data();
+    void itemSlipTakesTheVisitsStandingControlNumber();
     void saveStopsAtTheFirstIncompleteLine();
     void noSaysNoAndDrawsNothing();
     void aRefusedLineSavesNothingAndPrintsNoSlip();
@@ -303,6 +305,53 @@ void TestPostCharge::savesTheLinesAndPrintsTheItemSlip()
     QVERIFY2(slip->text.contains("O'NEIL, PATRICK SY") && slip->text.contains("1,230.50"), qPrintable(slip->text));
     // The item charges carry the visit's control number.
     QVERIFY2(slip->text.contains("Control No.: 00005"), qPrintable(slip->text));
+}
+
+void TestPostCharge::itemSlipTakesTheVisitsStandingControlNumber_data()
+{
+    // The visit (NUÑEZ's) has a saved client result with control number 00005 and no request.
+    const QString request = QStringLiteral(
+        "INSERT INTO QUINSET.tbQuinsetRequest (RequestNum, HospNum, IDNum, ControlNum, LastName, FirstName,"
+        " AccountNum, DoctorID, RefNum, Status, TransDate) VALUES ('0000070%1', '00000005', '0000000005B', '0070%1',"
+        " 'NUÑEZ', 'RICARDO', 'P19', '1012', '0000070%1', '%2', '2024-05-08 0%1:00:00')");
+    const QString openEarlier = request.arg(QStringLiteral("1"), QString());
+    const QString cancelledLater = request.arg(QStringLiteral("2"), QStringLiteral("C"));
+    const QString noResult = QStringLiteral("DELETE FROM QUINSET.tbQuinsetClientResult WHERE IDNum = '0000000005B'");
+    QTest::addColumn<QStringList>("setUp");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("only a saved client result") << QStringList{} << "Control No.: 00005";
+    QTest::newRow("an open request") << QStringList{openEarlier} << "Control No.: 00701";
+    QTest::newRow("newest request cancelled, an older one open")
+        << QStringList{openEarlier, cancelledLater} << "Control No.: 00701";
+    QTest::newRow("every request cancelled") << QStringList{cancelledLater} << "Control No.: 00005";
+    QTest::newRow("every request cancelled, no result") << QStringList{cancelledLater, noResult} << "";
+    QTest::newRow("none") << QStringList{noResult} << "";
+}
+
+// A cancelled request's control number never reaches the slip; with none
+// standing, the slip leaves the label out.
+void TestPostCharge::itemSlipTakesTheVisitsStandingControlNumber()
+{
+    QFETCH(QStringList, setUp);
+    QFETCH(QString, shown);
+    Fixture fx;
+    for (const QString &statement : setUp)
+        fx.query(statement);
+    testsupport::startComponents(fx);
+    std::shared_ptr<chargetest::Slip> slip;
+    inWindow([&](frmPostCharge &w) {
+        findPatient(w, "NU");
+        enterLine(w, "XR", "X002", "");
+        fx.answer(vbYes);
+        slip = chargetest::closeViewer();
+        w.cmdSave->click();
+    });
+    QVERIFY(slip->shown);
+    QVERIFY2(slip->text.contains("NUÑEZ, RICARDO LIM"), qPrintable(slip->text));
+    if (shown.isEmpty())
+        QVERIFY2(!slip->text.contains("Control No."), qPrintable(slip->text));
+    else
+        QVERIFY2(slip->text.contains(shown), qPrintable(slip->text));
 }
 
 void TestPostCharge::saveStopsAtTheFirstIncompleteLine()

@@ -82,6 +82,8 @@ private slots:
     void unansweredBoxTakesItsDefaultButton();
     void uncaughtErrorIsReportedAndTheProgramGoesOn();
     void noMessageWhileASaveHoldsTheDatabase();
+    void noMessageInASaveAfterAnEarlierOne_data();
+    void noMessageInASaveAfterAnEarlierOne();
     void sendKeysTabMovesToTheNextControl();
     void statusBarPanelsCountFromOne();
 };
@@ -299,6 +301,35 @@ void TestForms::noMessageWhileASaveHoldsTheDatabase()
     timer.start();
     QVERIFY(!other.executeWithOutput(QStringLiteral("Patient_Data..sp_adm_GetNewHospNum"), QStringLiteral("@HospNum"), 8).isEmpty());
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestForms::noMessageInASaveAfterAnEarlierOne_data()
+{
+    QTest::addColumn<bool>("earlierCommitted");
+    QTest::newRow("after a committed save") << true;
+    QTest::newRow("after a rolled-back save") << false;
+}
+
+// However the earlier save ended, the next one is as open as the first was.
+void TestForms::noMessageInASaveAfterAnEarlierOne()
+{
+    QFETCH(bool, earlierCommitted);
+    Fixture f;
+    {
+        db::Transaction earlier(f.recorder());
+        if (earlierCommitted)
+            earlier.commit();
+    }
+    QVERIFY(!db::Transaction::anyOpen());
+    {
+        db::Transaction next(f.recorder());
+        QVERIFY(db::Transaction::anyOpen());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, platform::MsgBox(QStringLiteral("Saved"), platform::vbInformation));
+    }
+    QVERIFY(!db::Transaction::anyOpen());
+    // Once it has ended, the clerk is told.
+    platform::MsgBox(QStringLiteral("Saved"), platform::vbInformation);
+    QCOMPARE(f.messageTexts(), QStringList{QStringLiteral("Saved")});
 }
 
 void TestForms::sendKeysTabMovesToTheNextControl()

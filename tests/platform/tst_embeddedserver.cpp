@@ -31,6 +31,8 @@ private slots:
     void numberDrawsGiveNewNumbers();
     void numberDrawsUnderTwoWorkstations();
     void transactionRollsBack();
+    void nestedTransactionsEndApart_data();
+    void nestedTransactionsEndApart();
     void failedCommitCanStillBeRolledBack();
     void transactionEndedByTheEngineRollsBackQuietly();
     void createdTwiceIsHarmless();
@@ -301,6 +303,49 @@ void TestEmbeddedServer::transactionRollsBack()
     QVERIFY(f.query(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).text(QStringLiteral("Company")) != QLatin1String("CHANGED"));
     QCOMPARE(f.statements().first(), QStringLiteral("BEGIN TRANSACTION"));
     QCOMPARE(f.statements().last(), QStringLiteral("ROLLBACK TRANSACTION"));
+}
+
+void TestEmbeddedServer::nestedTransactionsEndApart_data()
+{
+    QTest::addColumn<bool>("innerCommits");
+    QTest::addColumn<bool>("outerCommits");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("inner rolled back, outer committed") << false << true << QStringList{"OUTER"};
+    QTest::newRow("both committed") << true << true << QStringList{"OUTER", "INNER"};
+    QTest::newRow("inner committed, outer rolled back") << true << false << QStringList{};
+    QTest::newRow("both rolled back") << false << false << QStringList{};
+}
+
+// An inner transaction's end touches its own writes alone; only the outer
+// one decides what lasts.
+void TestEmbeddedServer::nestedTransactionsEndApart()
+{
+    QFETCH(bool, innerCommits);
+    QFETCH(bool, outerCommits);
+    QFETCH(QStringList, kept);
+    Fixture f;
+    const auto addDoctor = [&f](const QString &code) {
+        f.recorder().execute(QStringLiteral("Insert Into Patient_Data..tbDoctor (DoctorID, LastName, FirstName)"
+                                            " Values ('%1', '%1', 'TEST')").arg(code));
+    };
+    f.recorder().beginTrans();
+    addDoctor(QStringLiteral("OUTER"));
+    f.recorder().beginTrans();
+    addDoctor(QStringLiteral("INNER"));
+    innerCommits ? f.recorder().commitTrans() : f.recorder().rollbackTrans();
+    // The outer transaction goes on after its inner one has ended.
+    QCOMPARE(f.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbDoctor WHERE DoctorID = 'OUTER'")).field(0).toInt(), 1);
+    outerCommits ? f.recorder().commitTrans() : f.recorder().rollbackTrans();
+
+    const db::Recordset rows = f.query(QStringLiteral("SELECT DoctorID FROM Patient_Data.tbDoctor"
+                                                      " WHERE DoctorID IN ('OUTER', 'INNER') ORDER BY DoctorID DESC"));
+    QStringList found;
+    for (int r = 0; r < rows.recordCount(); ++r)
+        found << rows.value(r, 0).toString();
+    QCOMPARE(found, kept);
+    // Nothing is left open: another workstation writes at once.
+    server::EmbeddedServer other(f.folder());
+    QVERIFY(!other.executeWithOutput(QStringLiteral("Patient_Data..sp_adm_GetNewHospNum"), QStringLiteral("@HospNum"), 8).isEmpty());
 }
 
 void TestEmbeddedServer::failedCommitCanStillBeRolledBack()
