@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace reportengine {
@@ -26,6 +29,28 @@ QPaintDevice *pointDevice()
 }
 
 const QColor borderColor(0x60, 0x60, 0x60);
+
+// When the columns' longest words together are wider than the page, the
+// longest give way first (they break inside their cells), down to a common
+// width that fits, so short words and unwrapped texts keep their lines.
+void fitLongestWords(QList<double> &minimum, const QList<double> &unbreakable, double available)
+{
+    auto total = [&](double cap) {
+        double sum = 0;
+        for (int c = 0; c < minimum.size(); ++c)
+            sum += qMax(unbreakable[c], qMin(minimum[c], cap));
+        return sum;
+    };
+    if (total(std::numeric_limits<double>::max()) <= available)
+        return;
+    double fits = 0, wide = *std::max_element(minimum.begin(), minimum.end());
+    for (int step = 0; step < 50; ++step) {
+        const double cap = (fits + wide) / 2;
+        (total(cap) <= available ? fits : wide) = cap;
+    }
+    for (int c = 0; c < minimum.size(); ++c)
+        minimum[c] = qMax(unbreakable[c], qMin(minimum[c], fits));
+}
 
 } // namespace
 
@@ -87,6 +112,10 @@ QTextDocument &PageLayout::htmlDocument(int block)
         font.setPointSizeF(m_markup->bodyStyle.pointSize);
         slot->setDefaultFont(font);
         slot->setDefaultStyleSheet(m_markup->styleSheet);
+        // A word wider than its cell breaks inside it, as in the row tables.
+        QTextOption option = slot->defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        slot->setDefaultTextOption(option);
         slot->setHtml(m_markup->blocks.at(block).html);
         slot->setTextWidth(m_content.width());
     }
@@ -136,6 +165,7 @@ void PageLayout::startTable(int block)
     }
     const double extra = 2 * table.padding + table.border;
     QList<double> declared(columns, -1), minimum(columns, extra), maximum(columns, extra);
+    QList<double> unbreakable(columns, extra); // what an unwrapped text needs whole
     const double available = m_content.width();
     g.tableWidth = table.widthPercent > 0 ? available * qMin(100.0, table.widthPercent) / 100
                    : table.widthPoints > 0 ? qMin(available, table.widthPoints)
@@ -156,11 +186,15 @@ void PageLayout::startTable(int block)
                                              : -1;
                     if (whole >= 0 && whole <= minimum[c]) {
                         maximum[c] = qMax(maximum[c], whole);
+                        if (style.noWrap)
+                            unbreakable[c] = qMax(unbreakable[c], whole);
                     } else {
                         double widest = 0, narrowest = 0;
                         m_shaper.cellWidths(cell, style, widest, narrowest);
                         maximum[c] = qMax(maximum[c], widest + extra);
                         minimum[c] = qMax(minimum[c], narrowest + extra);
+                        if (style.noWrap)
+                            unbreakable[c] = qMax(unbreakable[c], narrowest + extra);
                     }
                 }
                 c += cell.colspan;
@@ -169,9 +203,11 @@ void PageLayout::startTable(int block)
     }
     if (g.tableWidth < 0)
         g.tableWidth = qMin(available, std::accumulate(maximum.begin(), maximum.end(), 0.0));
+    fitLongestWords(minimum, unbreakable, available);
 
     // Declared widths first, the rest shared by what the columns hold; then
-    // every column at least as wide as its longest word (or unwrapped text).
+    // every column at least as wide as its longest word (or unwrapped text),
+    // as far as the page allows.
     QList<double> width(columns, 0);
     double declaredTotal = 0, freeMaximum = 0;
     for (int c = 0; c < columns; ++c) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMutex>
+#include <QTextBoundaryFinder>
 
 namespace reportengine {
 
@@ -156,6 +157,26 @@ QVarLengthArray<Segment, 4> segmentsOf(const MarkupCell &cell, const CellStyle &
     return segments;
 }
 
+// How much of word's head fits in room, cut between the characters a reader
+// sees (a letter keeps its accents); at least one when the line is empty, so
+// that every line takes something.
+qsizetype fittingHead(FontFace &face, const QString &word, double room, bool lineEmpty)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    qsizetype fits = 0;
+    double used = 0;
+    for (qsizetype at = 0; at < word.size();) {
+        qsizetype next = characters.toNextBoundary();
+        if (next <= at)
+            next = word.size();
+        used += face.width(word.mid(at, next - at));
+        if (used > room)
+            return fits > 0 || !lineEmpty ? fits : next;
+        fits = at = next;
+    }
+    return fits;
+}
+
 } // namespace
 
 int TextShaper::setCell(const MarkupCell &cell, const CellStyle &style, double width, QList<SetLine> *lines)
@@ -166,7 +187,7 @@ int TextShaper::setCell(const MarkupCell &cell, const CellStyle &style, double w
     if (cell.runs.isEmpty() && !cell.text.contains(QLatin1Char('\n'))) {
         FontFace &f = face(style);
         const double w = f.width(cell.text);
-        if (w <= width || style.noWrap || !cell.text.contains(QLatin1Char(' '))) {
+        if (w <= width || width <= 0) {
             if (lines) {
                 SetLine line;
                 line.fragments.append({&f, cell.text, 0});
@@ -204,16 +225,34 @@ int TextShaper::setCell(const MarkupCell &cell, const CellStyle &style, double w
             while (end < text.size() && text[end] != u' ' && text[end] != u'\n')
                 ++end;
             if (end > start) {
-                const QString word = text.mid(start, end - start).toString();
-                const double w = f.width(word);
+                QString word = text.mid(start, end - start).toString();
+                double w = f.width(word);
                 const double space = pendingSpace && hasWords ? (lastFace ? lastFace->spaceWidth() : f.spaceWidth()) : 0;
-                if (hasWords && !style.noWrap && x + space + w > width)
+                double left = x + space;
+                if (hasWords && !style.noWrap && left + w > width) {
                     endLine();
-                else
-                    x += space;
+                    left = 0;
+                }
+                // A word wider than the cell would run out of it: it breaks
+                // where it reaches the cell's edge.
+                while (width > 0 && left + w > width) {
+                    const qsizetype head = fittingHead(f, word, width - left, !hasWords);
+                    if (head >= word.size())
+                        break; // it fits but for rounding
+                    if (head > 0) {
+                        const QString part = word.left(head);
+                        if (lines)
+                            line.fragments.append({&f, part, left});
+                        x = left + f.width(part);
+                    }
+                    endLine();
+                    left = 0;
+                    word = word.mid(head);
+                    w = f.width(word);
+                }
                 if (lines)
-                    line.fragments.append({&f, word, x});
-                x += w;
+                    line.fragments.append({&f, word, left});
+                x = left + w;
                 lineOpen = true;
                 hasWords = true;
                 pendingSpace = false;

@@ -71,8 +71,8 @@ struct SetLine
 
 struct MarkupCell;
 
-// Sets cell texts into lines: the fonts by style, word wrapping, and the
-// widths a column needs.
+// Sets cell texts into lines: the fonts by style, word wrapping (a word
+// wider than its cell broken between characters), and the widths a column needs.
 class TextShaper
 {
 public:

@@ -8,10 +8,13 @@
 #include "exam/overseas/frmExamOtherCountry.h"
 #include "exam/overseas/frmPEOtherCountry.h"
 
+#include "reportengine/PageLayout.h"
 #include "reportengine/Report.h"
 #include "reports/frmReportView.h"
+#include "support/PdfWords.h"
 
 #include <QCheckBox>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QRadioButton>
 
@@ -49,6 +52,7 @@ private slots:
     void storedMarksLoad();
     void closingClearsTheKey();
     void printedFormShowsTheSavedExamination();
+    void longRemarksPrintWholeInsideThePage();
 };
 
 void TestOtherCountry::saveSendsTheValuesInOrderAndReadsThemBack()
@@ -303,6 +307,36 @@ void TestOtherCountry::printedFormShowsTheSavedExamination()
                                     QStringLiteral("defective): D"),
                                     QStringLiteral("DELA CRUZ, JOSE MANALO"), QStringLiteral("SANTOS, MARIA ELENA REYES")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+}
+
+void TestOtherCountry::longRemarksPrintWholeInsideThePage()
+{
+    if (!testsupport::canReadPdf())
+        QSKIP("pdftotext is not installed");
+    clientsheet::ClientFixture f{QString()};
+    auto &sheet = Forms::load<frmPEOtherCountry>();
+    clientsheet::handOver(sheet);
+    // As long as the box takes, without a blank.
+    const QString remarks = QStringLiteral("QZJXW").repeated(10);
+    sheet.txtPERemarks->setText(remarks);
+    QCOMPARE(sheet.txtPERemarks->text(), remarks);
+    auto &entry = Forms::load<frmExamOtherCountry>();
+    entry.txtECode->setText(QStringLiteral("1002"));
+    entry.txtHCode->setText(QStringLiteral("1001"));
+    clientsheet::resultEntry<frmExamOtherCountry>(sheet);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("OtherCountries.pdf"));
+    bool saved = false;
+    testsupport::inModal<frmReportView>([&](frmReportView &v) {
+        saved = Globals::CurrentReport->exportPdf(pdf);
+        v.close();
+    });
+    sheet.cmdPrint->click();
+    QVERIFY(saved);
+    const auto format = reportengine::Report::pageFormat();
+    const QRectF content(QPointF(format.margins.left(), format.margins.top()), format.content());
+    const QString problem = testsupport::misplacedValue(testsupport::pdfWords(pdf), remarks, content);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 VELMORA_TEST_MAIN(TestOtherCountry)

@@ -7,6 +7,7 @@
 #include "reportengine/Viewer.h"
 #include "server/EmbeddedServer.h"
 #include "support/Fixture.h"
+#include "support/PdfWords.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -251,6 +252,9 @@ private slots:
     void sharedStyleSheetComesFirst();
     void cellsOverSeveralRowsStayHtml();
     void cellTextFallsBackToAFontWithTheCharacter();
+    void wordWiderThanItsCellBreaksInside_data();
+    void wordWiderThanItsCellBreaksInside();
+    void longWordGivesWayToUnwrappedTexts();
     void cancelledSaveLeavesTheEarlierFile();
     void previewFitsThePageWidth();
     void saveDialogOpensInTheDocumentsFolder();
@@ -729,6 +733,112 @@ void TestReportEngine::cellTextFallsBackToAFontWithTheCharacter()
     QVERIFY(shaped.faces.first() == &face);
     QVERIFY(shaped.faces.at(4) != &face);
     QVERIFY(shaped.advances.at(4).x() > 0);
+}
+
+void TestReportEngine::wordWiderThanItsCellBreaksInside_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boldFrom"); // where a bold run starts; -1: none
+    QTest::addColumn<bool>("noWrap");
+    QTest::addColumn<QString>("roomFor"); // the cell is as wide as this text, in the cell's font
+    QTest::addColumn<QStringList>("lines"); // empty: any lines within the cell
+
+    const QString w10 = QStringLiteral("W").repeated(10);
+    const QString acute = QStringLiteral("E\u0301");
+    QTest::newRow("a value that fits keeps its line") << "DELA CRUZ, JUAN" << -1 << false << "DELA CRUZ, JUAN"
+                                                    << QStringList{"DELA CRUZ, JUAN"};
+    QTest::newRow("words that fit wrap at blanks as before")
+        << "SEE CARDIOLOGIST NOW" << -1 << false << "SEE CARDIOLOGIST" << QStringList{"SEE CARDIOLOGIST", "NOW"};
+    QTest::newRow("a long word alone") << w10.repeated(5) << -1 << false << w10 << QStringList(5, w10);
+    QTest::newRow("a long word starts its own line")
+        << "SEE " + w10.repeated(2) + "WWW" << -1 << false << w10 << QStringList{"SEE", w10, w10, "WWW"};
+    QTest::newRow("a bold long word after a caption")
+        << "NAME: " + w10.repeated(2) << 6 << false << w10 << QStringList{"NAME:", w10, w10};
+    QTest::newRow("accents stay with their letters")
+        << acute.repeated(8) << -1 << false << acute.repeated(3) << QStringList{acute.repeated(3), acute.repeated(3), acute.repeated(2)};
+    QTest::newRow("a cell narrower than a letter holds one letter a line") << "WWW" << -1 << false << "I" << QStringList{"W", "W", "W"};
+    QTest::newRow("an unwrapped value that fits keeps its line") << "TOTAL 1,234.50" << -1 << true << "TOTAL 1,234.50"
+                                                                 << QStringList{"TOTAL 1,234.50"};
+    QTest::newRow("an unwrapped value wider than its cell") << "TOTAL 1,234,567.50" << -1 << true << "TOTAL 1,2"
+                                                            << QStringList();
+}
+
+void TestReportEngine::wordWiderThanItsCellBreaksInside()
+{
+    QFETCH(QString, text);
+    QFETCH(int, boldFrom);
+    QFETCH(bool, noWrap);
+    QFETCH(QString, roomFor);
+    QFETCH(QStringList, lines);
+    reportengine::TextShaper shaper;
+    reportengine::CellStyle style;
+    style.noWrap = noWrap;
+    reportengine::MarkupCell cell;
+    cell.text = text;
+    if (boldFrom >= 0)
+        cell.runs.append({boldFrom, int(text.size()) - boldFrom, true, false});
+    const double room = (boldFrom >= 0 ? shaper.face(style, true, false) : shaper.face(style)).width(roomFor) + 0.01;
+
+    QList<reportengine::SetLine> set;
+    const int count = shaper.setCell(cell, style, room, &set);
+    // The row is as high as the lines drawn.
+    QCOMPARE(shaper.setCell(cell, style, room, nullptr), count);
+    QCOMPARE(count, int(set.size()));
+    QStringList printed;
+    for (const auto &line : std::as_const(set)) {
+        QString shown;
+        double end = 0;
+        for (const auto &fragment : line.fragments) {
+            if (!shown.isEmpty() && fragment.x > end + 0.01)
+                shown += QLatin1Char(' ');
+            shown += fragment.text;
+            end = fragment.x + fragment.face->width(fragment.text);
+        }
+        // Within the cell, but for a letter wider than the whole cell.
+        QVERIFY2(end <= room || shown.size() == 1, qPrintable(QStringLiteral("\"%1\" ends at %2, the cell at %3").arg(shown).arg(end).arg(room)));
+        QCOMPARE(line.width, end);
+        printed << shown;
+    }
+    if (!lines.isEmpty())
+        QCOMPARE(printed, lines);
+    else
+        QCOMPARE(printed.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+}
+
+void TestReportEngine::longWordGivesWayToUnwrappedTexts()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    const QString longWord = QStringLiteral("QZJXW").repeated(10);
+    const QStringList unwrapped{"T000000001B", "01/05/2031", "1,234,567.50"};
+    QTemporaryDir dir;
+    const QString layout = QStringLiteral(
+        "[Layout]\n<html><head><style>td, th { font-size: 11pt } th, .nw { white-space: nowrap }</style></head><body><table width=\"100%\" border=\"1\">"
+        "<tr><th>Registered</th><th>Patient</th><th>Remarks</th><th>Reference</th><th>Amount</th></tr>"
+        "<tr><td class=\"nw\">%1</td><td>DELA CRUZ, JUAN</td><td>%2</td><td class=\"nw\">%3</td><td class=\"nw\">%4</td></tr>"
+        "</table></body></html>").arg(unwrapped.at(1), longWord, unwrapped.at(0), unwrapped.at(2));
+    reportengine::Application app([](const reportengine::LogOnInfo &) -> db::Connection & { throw db::Error("none"); });
+    auto report = app.OpenReport(writeFile(dir, QStringLiteral("Wide.rpt"), layout));
+    const auto format = reportengine::Report::pageFormat();
+    // The long word and the unwrapped texts together are wider than the page.
+    reportengine::FontFace face(QStringLiteral("Arial"), 11, false, false);
+    double together = face.width(longWord);
+    for (const QString &text : unwrapped)
+        together += face.width(text);
+    QVERIFY(together > format.content().width());
+
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    QVERIFY(report->exportPdf(pdf));
+    const auto words = testsupport::pdfWords(pdf);
+    const QString problem = testsupport::misplacedValue(
+        words, longWord, QRectF(QPointF(format.margins.left(), format.margins.top()), format.content()));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The other texts keep their lines, the captions and short words whole.
+    QStringList printed;
+    for (const auto &word : words)
+        printed << word.text;
+    for (const QString &text : unwrapped + QStringList{"Registered", "Reference", "Amount", "DELA", "CRUZ,", "JUAN"})
+        QVERIFY2(printed.contains(text), qPrintable(text + QStringLiteral(" not whole in: ") + printed.join(QLatin1Char(' '))));
 }
 
 void TestReportEngine::sharedStyleSheetComesFirst()
