@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -77,6 +79,28 @@ private:
     int m_fd;
 };
 
+QString madeAlone()
+{
+    QTemporaryDir dir;
+    server::EmbeddedServer alone(dir.path());
+    return alone.query(madeCounts).field(0).toString();
+}
+
+// Reads a workstation's output until it waits at the gate (or has ended).
+void untilWaiting(QProcess &process, QByteArray &out)
+{
+    while (!out.contains("waiting\n") && process.waitForReadyRead(30000))
+        out += process.readAllStandardOutput();
+}
+
+quint32 seedFor(const char *variable)
+{
+    const quint32 seed = qEnvironmentVariableIsSet(variable) ? quint32(qEnvironmentVariableIntValue(variable))
+                                                             : QRandomGenerator::global()->generate();
+    qInfo("seed %u (%s replays it)", seed, variable);
+    return seed;
+}
+
 // Busy loops beside the starts, as on a machine that is busy with other work.
 class Load
 {
@@ -106,7 +130,8 @@ private:
 } // namespace
 
 // Workstations started at once on a new, empty folder, as real processes:
-// each one opens the database, and the database is made once.
+// each one opens the database, the database is made once, and one killed
+// while making it leaves nothing a later start takes for a made database.
 class TestNewFolderStart : public QObject
 {
     Q_OBJECT
@@ -114,6 +139,7 @@ private slots:
     void openFolderChild();
     void workstationsStartingTogetherAllOpenOneMadeDatabase_data();
     void workstationsStartingTogetherAllOpenOneMadeDatabase();
+    void killedWhileMakingLeavesNoHalfMadeDatabase();
 };
 
 void TestNewFolderStart::openFolderChild()
@@ -152,19 +178,9 @@ void TestNewFolderStart::workstationsStartingTogetherAllOpenOneMadeDatabase()
     const int workstations = envOr("VELMORA_NEW_WORKSTATIONS", 4);
     const int loadThreads = envOr("VELMORA_NEW_LOAD", 0);
     const int spreadUs = envOr("VELMORA_NEW_SPREAD_US", 2000);
-    const quint32 seed = qEnvironmentVariableIsSet("VELMORA_NEW_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("VELMORA_NEW_SEED"))
-                             : QRandomGenerator::global()->generate();
-    qInfo("seed %u (VELMORA_NEW_SEED replays it), %d busy loops beside", seed, loadThreads);
-    QRandomGenerator random(seed);
-
-    // A database made by one start alone.
-    QString expected;
-    {
-        QTemporaryDir dir;
-        server::EmbeddedServer alone(dir.path());
-        expected = alone.query(madeCounts).field(0).toString();
-    }
+    qInfo("%d busy loops beside", loadThreads);
+    QRandomGenerator random(seedFor("VELMORA_NEW_SEED"));
+    const QString expected = madeAlone();
 
     const Load load(loadThreads);
     const QTemporaryDir gates;
@@ -182,10 +198,8 @@ void TestNewFolderStart::workstationsStartingTogetherAllOpenOneMadeDatabase()
             // that later ones come at different steps of the making.
             for (int i = 0; i < workstations; ++i)
                 started.push_back(startWorkstation(dir.path(), gate, int(random.bounded(quint32(spreadUs) + 1))));
-            for (int i = 0; i < workstations; ++i) {
-                while (!out[i].contains("waiting\n") && started[i]->waitForReadyRead(30000))
-                    out[i] += started[i]->readAllStandardOutput();
-            }
+            for (int i = 0; i < workstations; ++i)
+                untilWaiting(*started[i], out[i]);
         }
         for (int i = 0; i < workstations; ++i) {
             QProcess &process = *started[i];
@@ -203,6 +217,44 @@ void TestNewFolderStart::workstationsStartingTogetherAllOpenOneMadeDatabase()
     qInfo("%d rounds of %d workstations starting together on a new folder: %d failed starts", rounds, workstations,
           failed);
     QCOMPARE(failed, 0);
+}
+
+void TestNewFolderStart::killedWhileMakingLeavesNoHalfMadeDatabase()
+{
+    const int kills = envOr("VELMORA_NEW_KILLS", 5);
+    QRandomGenerator random(seedFor("VELMORA_NEW_SEED"));
+    const QString expected = madeAlone();
+    const QTemporaryDir gates;
+    const QString gate = QDir(gates.path()).filePath(QStringLiteral("gate"));
+    // How long a start takes that makes the database, so the kills fall within it.
+    qint64 makeMs = 0;
+    {
+        QTemporaryDir dir;
+        auto process = startWorkstation(dir.path(), gate, 0);
+        QByteArray out;
+        untilWaiting(*process, out);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(process->waitForFinished(60000));
+        makeMs = timer.elapsed();
+        QCOMPARE(process->exitCode(), 0);
+    }
+    int cutOff = 0;
+    for (int kill = 1; kill <= kills; ++kill) {
+        QTemporaryDir dir;
+        auto process = startWorkstation(dir.path(), gate, 0);
+        QByteArray out;
+        untilWaiting(*process, out);
+        QThread::msleep(random.bounded(int(makeMs * 3 / 2) + 1));
+        process->kill();
+        process->waitForFinished();
+        if (!QFile::exists(server::EmbeddedServer::databaseFile(dir.path())))
+            ++cutOff;
+        // A later start makes (or finds) the whole database.
+        server::EmbeddedServer after(dir.path());
+        QCOMPARE(after.query(madeCounts).field(0).toString(), expected);
+    }
+    qInfo("%d kills within %lld ms of the start, %d before the database was in place", kills, makeMs, cutOff);
 }
 
 VELMORA_TEST_MAIN(TestNewFolderStart)
