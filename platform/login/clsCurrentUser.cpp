@@ -72,8 +72,11 @@ void clsCurrentUser::loginEmbedded(const LoginSettings &settings)
 {
     // A folder named in the settings that is gone (an unplugged drive, a typo),
     // or the default one once it held a database, must not quietly become a
-    // new, empty database in place of the clinic's data.
-    if (!QDir(settings.folder()).exists() && (!settings.isDefaultFolder() || settings.databaseMade())) {
+    // new, empty database in place of the clinic's data. The setting is read
+    // before the folder is looked for: a workstation starting beside one that
+    // makes the default folder then never takes it for a lost one.
+    const bool made = settings.databaseMade();
+    if (!QDir(settings.folder()).exists() && (!settings.isDefaultFolder() || made)) {
         const int answer = platform::MsgBox(
             QStringLiteral("The database folder \"%1\" does not exist.\n\n"
                            "Create a new database there? Choose No if the clinic's data should be there, "

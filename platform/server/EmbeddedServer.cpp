@@ -40,6 +40,31 @@ bool isVariantValue(const QString &value)
 // How long a writer waits for another workstation's save before giving up.
 constexpr qint64 busyTimeoutMs = 10000;
 
+void pauseBriefly()
+{
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(800)));
+}
+
+// The engine answers "busy" at once, without its busy handler, for some
+// locks a start takes: switching a file to WAL while another process writes
+// it, or reading a schema that another process is changing. Such a step
+// waits its turn here as every other statement does in the busy handler.
+void untilNotBusy(const std::function<void()> &step)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            step();
+            return;
+        } catch (const sqlite::Busy &) {
+            if (waited.elapsed() > busyTimeoutMs)
+                throw;
+        }
+        pauseBriefly();
+    }
+}
+
 // A statement that had to wait is no longer waiting once it is done.
 struct WaitEnds
 {
@@ -110,21 +135,23 @@ EmbeddedServer::EmbeddedServer(const QString &folder)
     if (!QDir().mkpath(folder))
         throw db::Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
     const QString file = databaseFile(folder);
-    moveFiveFilesIntoOne(folder, file);
+    placeDatabaseFile(folder, file);
 
     m_db = sqlite::Database(file);
     sqlite3_busy_handler(m_db.handle(), busyWait, this);
-    // Setting the journal takes a write lock: only a new file needs it.
-    if (m_db.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-        m_db.exec(QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("Opening %1").arg(file));
-    // A cache of 128 MB keeps a searched index in memory (the default 2 MB
-    // holds little of a million-patient index).
-    m_db.exec(QStringLiteral("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; PRAGMA cache_size=-131072;"));
     registerEngineFunctions(m_db.handle());
-
     SchemaRunner runner(m_db, m_names);
-    runner.loadNames();
-    runner.bringUpToDate();
+    untilNotBusy([&] {
+        // Setting the journal takes a write lock: only a file made by an
+        // earlier version needs it.
+        if (m_db.scalar(QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            m_db.exec(QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("Opening %1").arg(file));
+        // A cache of 128 MB keeps a searched index in memory (the default 2 MB
+        // holds little of a million-patient index).
+        m_db.exec(QStringLiteral("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; PRAGMA cache_size=-131072;"));
+        runner.loadNames();
+        runner.bringUpToDate();
+    });
     m_transactions.waitEnds();
 }
 
@@ -146,7 +173,7 @@ int EmbeddedServer::busyWait(void *self, int count)
         server->m_transactions.waitEnds();
         return 0;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(800)));
+    pauseBriefly();
     return 1;
 }
 

@@ -1,12 +1,14 @@
 #include "server/SchemaRunner.h"
 
 #include "db/Error.h"
+#include "server/EngineFunctions.h"
 #include "server/NameMap.h"
 #include "server/Sqlite.h"
 #include "server/StatementParser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <cerrno>
 #include <cstring>
@@ -74,10 +76,10 @@ ColumnCheck checkFor(const QString &declared, bool primaryKey)
 
 // An exclusive lock on a file beside the database, held until destroyed;
 // waits for another process that holds it.
-class MoveLock
+class FolderLock
 {
 public:
-    explicit MoveLock(const QString &path)
+    explicit FolderLock(const QString &path)
     {
         m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (m_fd < 0)
@@ -90,9 +92,9 @@ public:
             }
         }
     }
-    ~MoveLock() { ::close(m_fd); }
-    MoveLock(const MoveLock &) = delete;
-    MoveLock &operator=(const MoveLock &) = delete;
+    ~FolderLock() { ::close(m_fd); }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
 
 private:
     int m_fd = -1;
@@ -264,29 +266,62 @@ void SchemaRunner::renewChecks()
     loadNames();
 }
 
-void moveFiveFilesIntoOne(const QString &folder, const QString &file)
+namespace {
+
+// The databases of a former folder that has them in files of their own.
+QStringList formerFiles(const QDir &dir)
 {
-    const QDir dir(folder);
     QStringList old;
     for (const QString &database : NameMap::databases()) {
         if (QFile::exists(dir.filePath(database + QStringLiteral(".sqlite"))))
             old << database;
     }
-    if (QFile::exists(file) || old.isEmpty())
-        return;
+    return old;
+}
 
-    // Workstations starting together: one moves, the others wait here and
-    // then open the file it made. The kernel lets go of the lock of one
-    // killed during the move, and the old files stay untouched until the
-    // one file is whole.
-    const MoveLock lock(file + QStringLiteral("-move"));
-    if (QFile::exists(file))
-        return;
+// The name the one file is made under, free of what a make that was cut
+// off left there; a stale journal must never meet a new file.
+QString buildingFile(const QString &file, const QString &suffix)
+{
+    const QString building = file + suffix;
+    for (const char *journal : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(building + QLatin1String(journal));
+    return building;
+}
 
-    const QString building = file + QStringLiteral(".moving");
-    // Left by a move that was cut off; a stale journal must never meet a new file.
-    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(building + QLatin1String(suffix));
+// Gives the file made under its building name the one file's name, so that
+// a start finds either no file or a whole one.
+void putInPlace(const QString &building, const QString &file)
+{
+    if (!QFile::rename(building, file))
+        throw db::Error(QStringLiteral("Cannot put the new database %1 in place as %2").arg(building, file));
+    // The new name is kept through a power cut, as the saves that follow it are.
+    const int folder = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+void makeNewFile(const QString &file)
+{
+    const QString building = buildingFile(file, QStringLiteral(".making"));
+    {
+        sqlite::Database made(building);
+        registerEngineFunctions(made.handle());
+        made.exec(QStringLiteral("PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"));
+        NameMap names;
+        SchemaRunner runner(made, names);
+        runner.loadNames();
+        runner.bringUpToDate();
+        made.exec(QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("Making %1").arg(file));
+    }
+    putInPlace(building, file);
+}
+
+void moveFiveFilesIntoOne(const QDir &dir, const QStringList &old, const QString &file)
+{
+    const QString building = buildingFile(file, QStringLiteral(".moving"));
     {
         sqlite::Database target(building);
         target.exec(QStringLiteral("PRAGMA foreign_keys=OFF; BEGIN EXCLUSIVE;"));
@@ -340,8 +375,7 @@ void moveFiveFilesIntoOne(const QString &folder, const QString &file)
         }
         target.exec(QStringLiteral("COMMIT; PRAGMA journal_mode=WAL;"));
     }
-    if (!QFile::rename(building, file))
-        throw db::Error(QStringLiteral("Cannot move the databases of %1 into %2").arg(folder, file));
+    putInPlace(building, file);
     for (const QString &database : old) {
         const QString path = dir.filePath(database + QStringLiteral(".sqlite"));
         const QString kept = path + QStringLiteral(".moved");
@@ -352,6 +386,27 @@ void moveFiveFilesIntoOne(const QString &folder, const QString &file)
         QFile::rename(path + QStringLiteral("-wal"), kept + QStringLiteral("-wal"));
         QFile::remove(path + QStringLiteral("-shm"));
     }
+}
+
+} // namespace
+
+void placeDatabaseFile(const QString &folder, const QString &file)
+{
+    if (QFile::exists(file))
+        return;
+    // Workstations starting together: one makes the file, the others wait
+    // here and then open the file it made. The kernel lets go of the lock of
+    // one killed while making it, and the next start makes it anew; a former
+    // folder's files stay untouched until the one file is whole.
+    const FolderLock lock(file + QStringLiteral("-move"));
+    if (QFile::exists(file))
+        return;
+    const QDir dir(folder);
+    const QStringList old = formerFiles(dir);
+    if (old.isEmpty())
+        makeNewFile(file);
+    else
+        moveFiveFilesIntoOne(dir, old, file);
 }
 
 } // namespace server

@@ -41,11 +41,12 @@ private:
     NameMap &m_names;
 };
 
-// A folder the previous version made holds one file per database; its
-// tables, rows and applied-file lists move into the one file, and the old
-// files are kept beside it renamed *.sqlite.moved. Nothing happens when the
-// one file is there already. Of several processes starting on the folder at
-// once one moves the files while the others wait for it.
-void moveFiveFilesIntoOne(const QString &folder, const QString &file);
+// Makes the one database file of a folder that has none: new from the
+// schema and seed files, or from the files a folder of the previous version
+// holds, one per database (their tables, rows and applied-file lists; the old
+// files are kept beside it renamed *.sqlite.moved). The file is made under
+// another name and put in place whole. Of several processes starting on the
+// folder at once one makes it while the others wait for it.
+void placeDatabaseFile(const QString &folder, const QString &file);
 
 } // namespace server

@@ -7,6 +7,18 @@
 
 namespace sqlite {
 
+namespace {
+
+// A failure of the engine's answer code, as Busy where another connection holds the lock.
+[[noreturn]] void raise(int code, const QString &message)
+{
+    if ((code & 0xff) == SQLITE_BUSY)
+        throw Busy(message);
+    throw db::Error(message);
+}
+
+} // namespace
+
 Statement::Statement(Statement &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)), m_stmt(std::exchange(other.m_stmt, nullptr))
 {
@@ -64,7 +76,7 @@ bool Statement::step()
         return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_stmt);
-    throw db::Error(message);
+    raise(rc, message);
 }
 
 void Statement::run()
@@ -139,10 +151,11 @@ Database::~Database()
 void Database::exec(const QString &sql, const QString &context)
 {
     char *error = nullptr;
-    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
         sqlite3_free(error);
-        throw db::Error(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+        raise(rc, context.isEmpty() ? message : context + QStringLiteral(": ") + message);
     }
 }
 
@@ -183,7 +196,7 @@ QString Database::errorMessage() const
 void Database::fail(const QString &context) const
 {
     const QString message = errorMessage();
-    throw db::Error(context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+    raise(sqlite3_errcode(m_db), context.isEmpty() ? message : context + QStringLiteral(": ") + message);
 }
 
 } // namespace sqlite

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -11,6 +13,13 @@ struct sqlite3_stmt;
 // share: an open file, prepared statements that finalize themselves, and
 // failures as db::Error with the engine's message.
 namespace sqlite {
+
+// The engine's "busy": another connection holds a lock this one needs.
+class Busy : public db::Error
+{
+public:
+    using db::Error::Error;
+};
 
 class Statement
 {
