@@ -86,10 +86,13 @@ void FieldsScrollArea::fitWindow()
     const QSize most(free.width() - kWindowFrame / 2, free.height() - kWindowFrame);
     if (frame->width() > most.width() || frame->height() > most.height())
         frame->resize(frame->size().boundedTo(most));
+    // Moved only when it lies off the screen: a dialog not moved yet is
+    // centred as it shows, with the size it has now.
     QPoint at = frame->pos();
     at.setX(qMax(free.left(), qMin(at.x(), free.left() + free.width() - frame->width() - kWindowFrame / 2)));
     at.setY(qMax(free.top(), qMin(at.y(), free.top() + free.height() - frame->height() - kWindowFrame)));
-    frame->move(at);
+    if (at != frame->pos())
+        frame->move(at);
 }
 
 } // namespace platform

@@ -20,8 +20,9 @@ public:
     QVBoxLayout *fieldsLayout() const { return m_fields; }
     QSize sizeHint() const override;
 
-    // As the window shows: sizes it to fields laid out after its frame was
-    // built, within its screen's free area, and keeps it inside that area.
+    // Before the window shows: sizes it to fields laid out after its frame
+    // was built, within its screen's free area, and moves it back inside
+    // that area where it lies off it.
     void fitWindow();
 
 protected:
