@@ -86,8 +86,10 @@ void FieldsScrollArea::fitWindow()
     const QSize most(free.width() - kWindowFrame / 2, free.height() - kWindowFrame);
     if (frame->width() > most.width() || frame->height() > most.height())
         frame->resize(frame->size().boundedTo(most));
-    // Moved only when it lies off the screen: a dialog not moved yet is
-    // centred as it shows, with the size it has now.
+    // A window not placed yet is centred as a dialog shows, with the size it
+    // has now; one placed before moves back where it lies off the screen.
+    if (!frame->testAttribute(Qt::WA_Moved))
+        return;
     QPoint at = frame->pos();
     at.setX(qMax(free.left(), qMin(at.x(), free.left() + free.width() - frame->width() - kWindowFrame / 2)));
     at.setY(qMax(free.top(), qMin(at.y(), free.top() + free.height() - frame->height() - kWindowFrame)));

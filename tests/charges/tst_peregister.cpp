@@ -128,6 +128,7 @@ private slots:
     void editingTakesTheStoredCaseType_data();
     void editingTakesTheStoredCaseType();
     void packageWindowKeepsTotalAndButtonsOnASmallScreen();
+    void editingWindowOpensCentredOnItsScreen();
 };
 
 void TestPERegister::opensWithProposedNumberExaminerAndLinkedPackage()
@@ -653,6 +654,22 @@ void TestPERegister::packageWindowKeepsTotalAndButtonsOnASmallScreen()
     QVERIFY2(scrolls, "the fields do not scroll");
     QVERIFY(keptOutsideTheFields);
     QVERIFY(editorScrollsWithTheGrid);
+}
+
+void TestPERegister::editingWindowOpensCentredOnItsScreen()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    auto &f = handOver<frmPERegisterEditing>(delaCruz);
+    QScreen *screen = smallScreen();
+    f.setScreen(screen);
+    const QRect free = screen->availableGeometry();
+    QRect frame;
+    inWindow<frmPERegisterEditing>(f, [&](frmPERegisterEditing &w) { frame = w.frameGeometry(); });
+    QVERIFY2(free.contains(frame), qPrintable(describe(frame) + QStringLiteral(" on ") + describe(free)));
+    // Centred as any dialog, to the pixel the halving rounds.
+    const QPoint off = frame.center() - free.center();
+    QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2, qPrintable(describe(frame) + QStringLiteral(" on ") + describe(free)));
 }
 
 VELMORA_TEST_MAIN(TestPERegister)
