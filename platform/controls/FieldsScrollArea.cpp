@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 // The window's title bar and frame, which the screen's free area does not count.
 constexpr int kWindowFrame = 40;
-constexpr int kLeastHeight = 100;
+// The least the fields show of either side, however small the screen.
+constexpr int kLeastSide = 100;
 
 QRect freeArea(const QWidget *widget)
 {
@@ -64,12 +65,12 @@ QSize FieldsScrollArea::sizeHint() const
     const int maxWidth = free.width() - room.width() - kWindowFrame / 2;
     const int maxHeight = free.height() - room.height() - kWindowFrame;
     if (size.height() > maxHeight) {
-        size.setHeight(qMax(maxHeight, kLeastHeight));
+        size.setHeight(qMax(maxHeight, kLeastSide));
         size.rwidth() += verticalScrollBar()->sizeHint().width();
     }
     if (size.width() > maxWidth) {
-        size.setWidth(qMax(maxWidth, kLeastHeight));
-        size.rheight() = qMin(size.height() + horizontalScrollBar()->sizeHint().height(), qMax(maxHeight, kLeastHeight));
+        size.setWidth(qMax(maxWidth, kLeastSide));
+        size.rheight() = qMin(size.height() + horizontalScrollBar()->sizeHint().height(), qMax(maxHeight, kLeastSide));
     }
     return size;
 }
