@@ -8,6 +8,7 @@
 #include "common/KeyFilter.h"
 #include "common/ModFunc.h"
 #include "controls/Controls.h"
+#include "controls/FieldsScrollArea.h"
 #include "controls/MsgBox.h"
 #include "controls/ScriptHost.h"
 #include "controls/Validation.h"
@@ -38,6 +39,8 @@ PERegisterForm::PERegisterForm(const QString &caption, QWidget *parent) : Form(p
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     auto *outer = new QVBoxLayout(this);
+    m_fields = new FieldsScrollArea(this, outer);
+    QVBoxLayout *fields = m_fields->fieldsLayout();
 
     // The patient as the search window handed it over: shown only.
     fraPatient = makeControl<QGroupBox>(this, "fraPatient", QStringLiteral(" Patient's Information"));
@@ -81,7 +84,7 @@ PERegisterForm::PERegisterForm(const QString &caption, QWidget *parent) : Form(p
     for (int i = 0; i < statuses.size(); ++i)
         status->addWidget(optStatus->add(fraStatus, statuses.at(i)), i / 2, i % 2);
     patient->addWidget(fraStatus, 2, 2);
-    outer->addWidget(fraPatient);
+    fields->addWidget(fraPatient);
 
     auto *details = new QGridLayout;
     txtWork = lockedBox(this, "txtWork", 30);
@@ -118,7 +121,7 @@ PERegisterForm::PERegisterForm(const QString &caption, QWidget *parent) : Form(p
     details->addWidget(txtDoctorID, 4, 1);
     details->addWidget(txtExaminer, 4, 2, 1, 3);
     details->addWidget(cmdExaminer, 4, 5);
-    outer->addLayout(details);
+    fields->addLayout(details);
 
     fraCase = makeControl<QGroupBox>(this, "fraCase", QStringLiteral("Case Type"));
     auto *cases = new QGridLayout(fraCase);
@@ -128,10 +131,13 @@ PERegisterForm::PERegisterForm(const QString &caption, QWidget *parent) : Form(p
                                 QStringLiteral("ECU")};
     for (int i = 0; i < caseTypes.size(); ++i)
         cases->addWidget(optCase->add(fraCase, caseTypes.at(i)), i / 3, i % 3);
-    outer->addWidget(fraCase);
+    fields->addWidget(fraCase);
 
     m_body = new QGridLayout;
-    outer->addLayout(m_body);
+    fields->addLayout(m_body);
+
+    m_footer = new QVBoxLayout;
+    outer->addLayout(m_footer);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -174,6 +180,7 @@ void PERegisterForm::Form_Unload(bool &cancel)
 
 void PERegisterForm::showEvent(QShowEvent *event)
 {
+    m_fields->fitWindow();
     Form::showEvent(event);
     Form_Activate();
 }

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 
 class QGridLayout;
+class QVBoxLayout;
+namespace platform { class FieldsScrollArea; }
 
 // The shape that the package-posting and registration-editing windows share:
 // the patient handed over by the search window (shown only), the control
@@ -57,8 +59,11 @@ public slots:
 protected:
     explicit PERegisterForm(const QString &caption, QWidget *parent = nullptr);
 
-    // The area between the patient and the buttons, for the window's own controls.
+    // The area between the patient and the buttons, for the window's own
+    // controls; it scrolls with the patient where the screen is too small.
     QGridLayout *bodyLayout() const { return m_body; }
+    // Under the body, above the buttons: stays on the screen as they do.
+    QVBoxLayout *footerLayout() const { return m_footer; }
     // Runs on the first activation after loading; calls activatePatient for the shared steps.
     virtual void firstActivation() = 0;
     // Unlocks the account of a walk-in patient and fills the examiner.
@@ -76,6 +81,8 @@ private:
     // The duplicate control-number check as the focus leaves the box.
     bool txtControlNo_Validate();
 
+    platform::FieldsScrollArea *m_fields = nullptr;
     QGridLayout *m_body = nullptr;
+    QVBoxLayout *m_footer = nullptr;
     bool m_firstActivation = true;
 };

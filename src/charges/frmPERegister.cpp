@@ -42,6 +42,7 @@ QString detailsFormat()
 frmPERegister::frmPERegister() : PERegisterForm(QStringLiteral("Registration Entry"))
 {
     setObjectName(QStringLiteral("frmPERegister"));
+    // Its designed size; a smaller screen cuts it and scrolls the fields.
     resize(1000, 860);
     QGridLayout *body = bodyLayout();
     auto *category = new QGroupBox(QStringLiteral("Category"), this);
@@ -63,7 +64,8 @@ frmPERegister::frmPERegister() : PERegisterForm(QStringLiteral("Registration Ent
     grdDetails->setMinimumHeight(200);
     body->addWidget(grdDetails, 1, 0, 1, 2);
 
-    txtEntry = makeControl<QLineEdit>(this, "txtEntry");
+    // Floats over the grid's cells: it scrolls with the grid.
+    txtEntry = makeControl<QLineEdit>(grdDetails->parentWidget(), "txtEntry");
     txtEntry->setFrame(false);
     txtEntry->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
     QFont entryFont(QStringLiteral("Arial"), 9);
@@ -84,7 +86,7 @@ frmPERegister::frmPERegister() : PERegisterForm(QStringLiteral("Registration Ent
     totalFont.setBold(true);
     lblTotal->setFont(totalFont);
     totals->addWidget(lblTotal);
-    body->addLayout(totals, 2, 0, 1, 2);
+    footerLayout()->addLayout(totals);
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmPERegister::cmdSearch_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmPERegister::cmdSave_Click);

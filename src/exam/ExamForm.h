@@ -2,12 +2,11 @@
 
 #include "controls/Form.h"
 
-class QBoxLayout;
 class QVBoxLayout;
 
-namespace exam {
+namespace platform { class FieldsScrollArea; }
 
-class SheetScrollArea;
+namespace exam {
 
 // The frame of every examination window: a fixed single border, no minimise
 // or maximise button, centred on the screen each time it shows. A window
@@ -24,13 +23,12 @@ protected:
 
     // The fields of a window that may be taller than the screen: they sit in
     // a scroll area at the top of main, which scrolls them only where the
-    // screen is too small; lay the fields out in the answer's layout.
+    // screen is too small; lay the fields out in the answer's layout. What
+    // main holds under it (the buttons row) stays on the screen.
     QVBoxLayout *scrolledFields(QVBoxLayout *main);
-    // The buttons row under the fields, which stays on the screen.
-    void addButtonRow(QVBoxLayout *main, QBoxLayout *buttons);
 
 private:
-    SheetScrollArea *m_scroll = nullptr;
+    platform::FieldsScrollArea *m_scroll = nullptr;
 };
 
 } // namespace exam

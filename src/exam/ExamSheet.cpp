@@ -62,7 +62,7 @@ ExamSheet::ExamSheet(SheetSetup setup) : m_setup(std::move(setup))
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
-    addButtonRow(main, buttons);
+    main->addLayout(buttons);
     if (cmdNext)
         connect(cmdNext, &QPushButton::clicked, this, &ExamSheet::cmdNext_Click);
     connect(cmdSave, &QPushButton::clicked, this, &ExamSheet::cmdSave_Click);

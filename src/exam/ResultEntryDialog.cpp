@@ -60,7 +60,7 @@ ResultEntryDialog::ResultEntryDialog(const char *name, const QString &caption, c
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
-    addButtonRow(outer, buttons);
+    outer->addLayout(buttons);
     setCancelButton(cmdCancel);
 
     fixSize();

@@ -11,6 +11,11 @@
 #include "db/Connection.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using testsupport::Fixture;
@@ -79,6 +84,23 @@ db::Recordset chargesOf(Fixture &fx, const QString &idNum)
                     {idNum});
 }
 
+// The screen that the fitting test checks the package window on: the one
+// place to point at a smaller screen.
+QScreen *smallScreen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
+QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 } // namespace
 
 class TestPERegister : public QObject
@@ -105,6 +127,8 @@ private slots:
     void editingReadsTheRequestAndSavesTheCorrection();
     void editingTakesTheStoredCaseType_data();
     void editingTakesTheStoredCaseType();
+    void packageWindowKeepsTotalAndButtonsOnASmallScreen();
+    void editingWindowOpensCentredOnItsScreen();
 };
 
 void TestPERegister::opensWithProposedNumberExaminerAndLinkedPackage()
@@ -589,6 +613,63 @@ void TestPERegister::editingTakesTheStoredCaseType()
     int caseType = -1;
     inWindow<frmPERegisterEditing>(f, [&](frmPERegisterEditing &w) { caseType = w.optCase->checkedIndex(); });
     QCOMPARE(caseType, chosen);
+}
+
+void TestPERegister::packageWindowKeepsTotalAndButtonsOnASmallScreen()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    auto &f = handOver<frmPERegister>(nunez);
+    QScreen *screen = smallScreen();
+    f.setScreen(screen);
+    const QRect free = screen->availableGeometry();
+    // The size the window takes where no screen holds it back.
+    const QSize own = f.size().expandedTo(f.minimumSizeHint());
+    QVERIFY2(own.height() > free.height(),
+             qPrintable(QStringLiteral("the window (%1 px high) fits the screen (%2 px high): pick a smaller screen")
+                            .arg(own.height())
+                            .arg(free.height())));
+
+    QRect frame;
+    QMap<QString, QRect> kept;
+    bool scrolls = false, keptOutsideTheFields = true, editorScrollsWithTheGrid = false;
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        frame = w.frameGeometry();
+        for (QWidget *c : std::initializer_list<QWidget *>{w.lblTotal, w.cmdSave, w.cmdCancel})
+            kept.insert(c->objectName(), onScreen(c));
+        QScrollArea *fields = nullptr;
+        for (QWidget *p = w.grdDetails->parentWidget(); p && p != &w && !fields; p = p->parentWidget())
+            fields = qobject_cast<QScrollArea *>(p);
+        if (!fields)
+            return;
+        scrolls = fields->verticalScrollBar()->maximum() > 0;
+        for (QWidget *c : std::initializer_list<QWidget *>{w.lblTotal, w.cmdSave, w.cmdCancel})
+            keptOutsideTheFields = keptOutsideTheFields && !fields->isAncestorOf(c);
+        // The grid's floating editor moves with the grid and never covers the total.
+        editorScrollsWithTheGrid = fields->widget()->isAncestorOf(w.txtEntry);
+    });
+    QVERIFY2(free.contains(frame), qPrintable(describe(frame) + QStringLiteral(" on ") + describe(free)));
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        QVERIFY2(free.contains(it.value()), qPrintable(it.key() + QLatin1Char(' ') + describe(it.value())));
+    QVERIFY2(scrolls, "the fields do not scroll");
+    QVERIFY(keptOutsideTheFields);
+    QVERIFY(editorScrollsWithTheGrid);
+}
+
+void TestPERegister::editingWindowOpensCentredOnItsScreen()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    auto &f = handOver<frmPERegisterEditing>(delaCruz);
+    QScreen *screen = smallScreen();
+    f.setScreen(screen);
+    const QRect free = screen->availableGeometry();
+    QRect frame;
+    inWindow<frmPERegisterEditing>(f, [&](frmPERegisterEditing &w) { frame = w.frameGeometry(); });
+    QVERIFY2(free.contains(frame), qPrintable(describe(frame) + QStringLiteral(" on ") + describe(free)));
+    // Centred as any dialog, to the pixel the halving rounds.
+    const QPoint off = frame.center() - free.center();
+    QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2, qPrintable(describe(frame) + QStringLiteral(" on ") + describe(free)));
 }
 
 VELMORA_TEST_MAIN(TestPERegister)
