@@ -84,13 +84,6 @@ db::Recordset chargesOf(Fixture &fx, const QString &idNum)
                     {idNum});
 }
 
-// The screen that the fitting test checks the package window on: the one
-// place to point at a smaller screen.
-QScreen *smallScreen()
-{
-    return QGuiApplication::primaryScreen();
-}
-
 QRect onScreen(const QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -620,13 +613,13 @@ void TestPERegister::packageWindowKeepsTotalAndButtonsOnASmallScreen()
     Fixture fx;
     testsupport::startComponents(fx);
     auto &f = handOver<frmPERegister>(nunez);
-    QScreen *screen = smallScreen();
-    f.setScreen(screen);
+    testsupport::openOnSmallScreen(f);
+    QScreen *screen = testsupport::smallScreen();
     const QRect free = screen->availableGeometry();
     // The size the window takes where no screen holds it back.
     const QSize own = f.size().expandedTo(f.minimumSizeHint());
     QVERIFY2(own.height() > free.height(),
-             qPrintable(QStringLiteral("the window (%1 px high) fits the screen (%2 px high): pick a smaller screen")
+             qPrintable(QStringLiteral("the window (%1 px high) fits the screen (%2 px high)")
                             .arg(own.height())
                             .arg(free.height())));
 
@@ -661,8 +654,7 @@ void TestPERegister::editingWindowOpensCentredOnItsScreen()
     Fixture fx;
     testsupport::startComponents(fx);
     auto &f = handOver<frmPERegisterEditing>(delaCruz);
-    QScreen *screen = smallScreen();
-    f.setScreen(screen);
+    QScreen *screen = QGuiApplication::primaryScreen();
     const QRect free = screen->availableGeometry();
     QRect frame;
     inWindow<frmPERegisterEditing>(f, [&](frmPERegisterEditing &w) { frame = w.frameGeometry(); });
