@@ -1,24 +1,16 @@
 #include "controls/FieldsScrollArea.h"
 
+#include "controls/Maximize.h"
+
 #include <QBoxLayout>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace platform {
 
 namespace {
-// The window's title bar and frame, which the screen's free area does not count.
-constexpr int kWindowFrame = 40;
 // The least the fields show of either side, however small the screen.
 constexpr int kLeastSide = 100;
-
-QRect freeArea(const QWidget *widget)
-{
-    const QScreen *screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
 } // namespace
 
 FieldsScrollArea::FieldsScrollArea(QWidget *window, QBoxLayout *main) : QScrollArea(window), m_main(main)
@@ -58,12 +50,12 @@ QSize FieldsScrollArea::sizeHint() const
     if (!content)
         return QScrollArea::sizeHint();
     QSize size = content->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
-    const QRect free = freeArea(this);
-    if (free.isEmpty())
+    const QSize largest = largestWindowSize(this);
+    if (!largest.isValid())
         return size;
     const QSize room = this->room();
-    const int maxWidth = free.width() - room.width() - kWindowFrame / 2;
-    const int maxHeight = free.height() - room.height() - kWindowFrame;
+    const int maxWidth = largest.width() - room.width();
+    const int maxHeight = largest.height() - room.height();
     if (size.height() > maxHeight) {
         size.setHeight(qMax(maxHeight, kLeastSide));
         size.rwidth() += verticalScrollBar()->sizeHint().width();
@@ -81,19 +73,18 @@ void FieldsScrollArea::fitWindow()
     updateGeometry();
     if (QLayout *main = frame->layout())
         main->activate();
-    const QRect free = freeArea(frame);
-    if (free.isEmpty())
+    const QSize largest = largestWindowSize(frame);
+    if (!largest.isValid())
         return;
-    const QSize most(free.width() - kWindowFrame / 2, free.height() - kWindowFrame);
-    if (frame->width() > most.width() || frame->height() > most.height())
-        frame->resize(frame->size().boundedTo(most));
+    resizeWithinScreen(frame, frame->width(), frame->height());
     // A window not placed yet is centred as a dialog shows, with the size it
     // has now; one placed before moves back where it lies off the screen.
     if (!frame->testAttribute(Qt::WA_Moved))
         return;
+    const QRect free = screenFreeArea(frame);
     QPoint at = frame->pos();
-    at.setX(qMax(free.left(), qMin(at.x(), free.left() + free.width() - frame->width() - kWindowFrame / 2)));
-    at.setY(qMax(free.top(), qMin(at.y(), free.top() + free.height() - frame->height() - kWindowFrame)));
+    at.setX(qMax(free.left(), qMin(at.x(), free.left() + largest.width() - frame->width())));
+    at.setY(qMax(free.top(), qMin(at.y(), free.top() + largest.height() - frame->height())));
     if (at != frame->pos())
         frame->move(at);
 }

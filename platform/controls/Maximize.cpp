@@ -6,6 +6,11 @@
 
 namespace platform {
 
+namespace {
+// The title bar and frame that a window manager puts around a window.
+constexpr int windowFrame = 40;
+} // namespace
+
 void maximize(QWidget *window)
 {
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -13,16 +18,24 @@ void maximize(QWidget *window)
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
+QRect screenFreeArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize largestWindowSize(const QWidget *window)
+{
+    const QRect free = screenFreeArea(window);
+    if (free.isEmpty())
+        return QSize();
+    return QSize(free.width() - windowFrame / 2, free.height() - windowFrame);
+}
+
 void resizeWithinScreen(QWidget *window, int width, int height)
 {
-    // The title bar and frame lie outside the size a window is given.
-    constexpr int frame = 40;
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = qMin(width, free.width() - frame / 2);
-        height = qMin(height, free.height() - frame);
-    }
-    window->resize(width, height);
+    const QSize largest = largestWindowSize(window);
+    window->resize(largest.isValid() ? QSize(width, height).boundedTo(largest) : QSize(width, height));
 }
 
 } // namespace platform

@@ -84,11 +84,6 @@ db::Recordset chargesOf(Fixture &fx, const QString &idNum)
                     {idNum});
 }
 
-QRect onScreen(const QWidget *w)
-{
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
-
 QString describe(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -629,7 +624,7 @@ void TestPERegister::packageWindowKeepsTotalAndButtonsOnASmallScreen()
     inWindow<frmPERegister>(f, [&](frmPERegister &w) {
         frame = w.frameGeometry();
         for (QWidget *c : std::initializer_list<QWidget *>{w.lblTotal, w.cmdSave, w.cmdCancel})
-            kept.insert(c->objectName(), onScreen(c));
+            kept.insert(c->objectName(), testsupport::onScreen(c));
         QScrollArea *fields = nullptr;
         for (QWidget *p = w.grdDetails->parentWidget(); p && p != &w && !fields; p = p->parentWidget())
             fields = qobject_cast<QScrollArea *>(p);

@@ -382,7 +382,7 @@ void TestClientSheet::sheetKeepsItsButtonsOnTheScreen()
         if (!QStringList{"cmdSave", "cmdPrint", "cmdCancel", "cmdOK"}.contains(button->objectName()))
             continue;
         ++buttons;
-        QVERIFY2(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
+        QVERIFY2(screen.contains(testsupport::onScreen(button)),
                  qPrintable(button->objectName()));
     }
     QVERIFY(buttons >= 2);

@@ -339,10 +339,7 @@ void TestEmbeddedServer::nestedTransactionsEndApart()
 
     const db::Recordset rows = f.query(QStringLiteral("SELECT DoctorID FROM Patient_Data.tbDoctor"
                                                       " WHERE DoctorID IN ('OUTER', 'INNER') ORDER BY DoctorID DESC"));
-    QStringList found;
-    for (int r = 0; r < rows.recordCount(); ++r)
-        found << rows.value(r, 0).toString();
-    QCOMPARE(found, kept);
+    QCOMPARE(testsupport::columnOf(rows, 0), kept);
     // Nothing is left open: another workstation writes at once.
     server::EmbeddedServer other(f.folder());
     QVERIFY(!other.executeWithOutput(QStringLiteral("Patient_Data..sp_adm_GetNewHospNum"), QStringLiteral("@HospNum"), 8).isEmpty());

@@ -460,18 +460,12 @@ void TestClientSearch::accountListsItsOwnRows()
                  {QStringLiteral("000009%1B").arg(suffixes[i]), QStringLiteral("9%1").arg(suffixes[i].right(4)),
                   accounts[i]});
     }
-    const auto column = [](const db::Recordset &rows, int field) {
-        QStringList texts;
-        for (int r = 0; r < rows.recordCount(); ++r)
-            texts << rows.value(r, field).toString();
-        return texts;
-    };
     const QString quoted = db::quoted(account);
-    QCOMPARE(column(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchRequest ('3','','','','',%1)").arg(quoted)), 3),
+    QCOMPARE(testsupport::columnOf(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchRequest ('3','','','','',%1)").arg(quoted)), 3),
              requests);
-    QCOMPARE(column(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchCompanyResult '0',%1,'ACCOUNT',''").arg(quoted)), 4),
+    QCOMPARE(testsupport::columnOf(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchCompanyResult '0',%1,'ACCOUNT',''").arg(quoted)), 4),
              results.isEmpty() ? QStringList{} : QStringList{"00009000"});
-    QCOMPARE(column(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchCompanyResult ('1',%1,'','00009000')").arg(quoted)), 0),
+    QCOMPARE(testsupport::columnOf(fx.recorder().open(QStringLiteral("QUINSET..spQns_SearchCompanyResult ('1',%1,'','00009000')").arg(quoted)), 0),
              results);
 }
 

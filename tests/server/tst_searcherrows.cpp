@@ -188,9 +188,7 @@ void TestSearcherRows::nameSearchesReadIndexesInOrder()
     QVERIFY(parsed->chooses());
     const QString body = parsed->whenTrue->body.trimmed();
     const db::Recordset plan = m_server->query(QStringLiteral("EXPLAIN QUERY PLAN ") + body.chopped(body.endsWith(QLatin1Char(';')) ? 1 : 0));
-    QStringList steps;
-    for (int r = 0; r < plan.recordCount(); ++r)
-        steps << plan.value(r, 3).toString();
+    const QStringList steps = testsupport::columnOf(plan, 3);
     const QString shown = steps.join(QStringLiteral(" | "));
     QVERIFY2(steps.value(0).contains(index), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("TEMP B-TREE")), qPrintable(shown));

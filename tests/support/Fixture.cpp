@@ -79,4 +79,12 @@ QList<QStringList> rowsOf(const db::Recordset &rs)
     return rows;
 }
 
+QStringList columnOf(const db::Recordset &rs, int field)
+{
+    QStringList texts;
+    for (const QStringList &row : rowsOf(rs))
+        texts << row.value(field);
+    return texts;
+}
+
 } // namespace testsupport

@@ -59,6 +59,8 @@ void settle();
 
 // A record set's rows as texts, a null as "<null>": rows to compare whole.
 QList<QStringList> rowsOf(const db::Recordset &rs);
+// One column of a record set's rows, by position, as texts.
+QStringList columnOf(const db::Recordset &rs, int field);
 
 } // namespace testsupport
 

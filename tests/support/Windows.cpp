@@ -208,6 +208,11 @@ void openOnSmallScreen(QWidget &window)
     window.move(screen->availableGeometry().topLeft());
 }
 
+QRect onScreen(const QWidget *control)
+{
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+}
+
 void focus(QWidget *box)
 {
     box->setFocus(Qt::MouseFocusReason);

@@ -66,6 +66,9 @@ QScreen *smallScreen();
 // Places a window that is not shown yet on the small screen; it opens there.
 void openOnSmallScreen(QWidget &window);
 
+// Where a control lies on the screens.
+QRect onScreen(const QWidget *control);
+
 // Puts the focus into a box as a click or Tab would; fails the test when it
 // does not get there.
 void focus(QWidget *box);
