@@ -8,6 +8,7 @@
 #include "login/UserStore.h"
 #include "login/frmFirstUser.h"
 #include "login/frmLogin.h"
+#include "server/DatabaseFolder.h"
 #include "server/EmbeddedServer.h"
 
 #include <QDir>
@@ -34,6 +35,35 @@ QString databaseProblem(const std::exception &error)
     const auto *dbError = dynamic_cast<const db::Error *>(&error);
     return QStringLiteral("The user table could not be used: %1")
         .arg(dbError ? dbError->description() : QString::fromUtf8(error.what()));
+}
+
+// Whether a new database may be made where the clinic's may belong: asked,
+// No preselected, and No writes nothing.
+bool newDatabaseWanted(const QString &found, const QString &remedy, const QString &more = {})
+{
+    QString text = QStringLiteral("%1\n\nCreate a new database there? Choose No if the clinic's data should be there, "
+                                  "and %2.")
+                       .arg(found, remedy);
+    if (!more.isEmpty())
+        text += QStringLiteral("\n\n") + more;
+    return platform::MsgBox(text, platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2)
+        == platform::vbYes;
+}
+
+// Where the database file is gone from a folder that held it, whether a new
+// one may be made there; a log it left is named with the name a new
+// database keeps it under.
+bool newDatabaseInPlaceOfGoneOneWanted(const QString &file, const QList<server::DatabaseFolder::LeftoverLog> &logs)
+{
+    QString more;
+    if (!logs.isEmpty()) {
+        more = QStringLiteral("Its log, with its last saves, lies there without it. No leaves it as it is, for the "
+                              "database put back beside it; a new database keeps it under a name of its own:");
+        for (const auto &log : logs)
+            more += QStringLiteral("\n\"%1\" as \"%2\"").arg(log.path, log.keptAs);
+    }
+    return newDatabaseWanted(QStringLiteral("The database \"%1\" is not in its folder.").arg(file),
+                             QStringLiteral("put the database back in the folder"), more);
 }
 
 } // namespace
@@ -72,19 +102,22 @@ void clsCurrentUser::loginEmbedded(const LoginSettings &settings)
 {
     // A folder named in the settings that is gone (an unplugged drive, a typo),
     // or the default one once it held a database, must not quietly become a
-    // new, empty database in place of the clinic's data. The setting is read
-    // before the folder is looked for: a workstation starting beside one that
-    // makes the default folder then never takes it for a lost one.
+    // new, empty database in place of the clinic's data; nor a folder whose
+    // database file is gone while the folder stays. The setting is read, and
+    // the logs are looked for, before the folder and the file: a workstation
+    // starting beside one that makes the database then never takes it for a
+    // lost one.
     const bool made = settings.databaseMade();
-    if (!QDir(settings.folder()).exists() && (!settings.isDefaultFolder() || made)) {
-        const int answer = platform::MsgBox(
-            QStringLiteral("The database folder \"%1\" does not exist.\n\n"
-                           "Create a new database there? Choose No if the clinic's data should be there, "
-                           "and correct the folder in the settings.")
-                .arg(settings.folder()),
-            platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2);
-        if (answer != platform::vbYes)
+    const server::DatabaseFolder place(settings.folder());
+    const auto logs = place.leftoverLogs();
+    if (!QDir(settings.folder()).exists()) {
+        if ((!settings.isDefaultFolder() || made)
+            && !newDatabaseWanted(QStringLiteral("The database folder \"%1\" does not exist.").arg(settings.folder()),
+                                  QStringLiteral("correct the folder in the settings")))
             return;
+    } else if (!place.holdsDatabase() && (made || !logs.isEmpty())
+               && !newDatabaseInPlaceOfGoneOneWanted(server::EmbeddedServer::databaseFile(settings.folder()), logs)) {
+        return;
     }
     std::shared_ptr<server::EmbeddedServer> server;
     try {

@@ -1,6 +1,7 @@
 #include "server/SchemaRunner.h"
 
 #include "db/Error.h"
+#include "server/DatabaseFolder.h"
 #include "server/EngineFunctions.h"
 #include "server/NameMap.h"
 #include "server/Sqlite.h"
@@ -268,17 +269,6 @@ void SchemaRunner::renewChecks()
 
 namespace {
 
-// The databases of a former folder that has them in files of their own.
-QStringList formerFiles(const QDir &dir)
-{
-    QStringList old;
-    for (const QString &database : NameMap::databases()) {
-        if (QFile::exists(dir.filePath(database + QStringLiteral(".sqlite"))))
-            old << database;
-    }
-    return old;
-}
-
 // The name the one file is made under, free of what a make that was cut
 // off left there; a stale journal must never meet a new file.
 QString buildingFile(const QString &file, const QString &suffix)
@@ -401,12 +391,13 @@ void placeDatabaseFile(const QString &folder, const QString &file)
     const FolderLock lock(file + QStringLiteral("-move"));
     if (QFile::exists(file))
         return;
-    const QDir dir(folder);
-    const QStringList old = formerFiles(dir);
+    const DatabaseFolder place(folder);
+    place.keepLeftoverLogs();
+    const QStringList old = place.formerDatabases();
     if (old.isEmpty())
         makeNewFile(file);
     else
-        moveFiveFilesIntoOne(dir, old, file);
+        moveFiveFilesIntoOne(QDir(folder), old, file);
 }
 
 } // namespace server

@@ -45,8 +45,9 @@ private:
 // schema and seed files, or from the files a folder of the previous version
 // holds, one per database (their tables, rows and applied-file lists; the old
 // files are kept beside it renamed *.sqlite.moved). The file is made under
-// another name and put in place whole. Of several processes starting on the
-// folder at once one makes it while the others wait for it.
+// another name and put in place whole; a log that a file taken away left
+// behind is first kept under a name of its own. Of several processes
+// starting on the folder at once one makes it while the others wait for it.
 void placeDatabaseFile(const QString &folder, const QString &file);
 
 } // namespace server

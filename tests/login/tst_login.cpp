@@ -5,6 +5,7 @@
 #include "login/clsCurrentUser.h"
 #include "login/frmFirstUser.h"
 #include "login/frmLogin.h"
+#include "support/DatabaseFiles.h"
 #include "support/Fixture.h"
 
 #include <QDir>
@@ -70,16 +71,24 @@ void logIn(QLineEdit *userId, QLineEdit *password, QPushButton *ok, const QStrin
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-// A start that finds its folder missing asks, No preselected; No makes nothing.
-void refuseToMakeFolder(Fixture &fx, const QString &folder)
+// A first start: its dialog for the first user is cancelled.
+void cancelFirstUser()
 {
+    inDialog<login::frmFirstUser>([](login::frmFirstUser *d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+}
+
+// A start that would make a new database where the clinic's may belong asks,
+// No preselected, naming what it found; No writes nothing in the folder.
+void refuseNewDatabase(Fixture &fx, const QString &folder, const QString &named)
+{
+    const QStringList before = testsupport::folderState(folder);
     login::clsCurrentUser refused;
     fx.answer(platform::vbNo);
     refused.ShowMain();
     QVERIFY(!refused.Connected());
-    QVERIFY(!QDir(folder).exists());
+    QCOMPARE(testsupport::folderState(folder), before);
     QCOMPARE(fx.messages.size(), 1);
-    QVERIFY(fx.messages.first().text.contains(folder));
+    QVERIFY2(fx.messages.first().text.contains(named), qPrintable(fx.messages.first().text));
     QCOMPARE(fx.messages.first().defaultButton, 2);
 }
 
@@ -98,6 +107,10 @@ private slots:
     void firstStartCancelledLeavesNoUser();
     void missingConfiguredFolderIsNotCreatedUnasked();
     void missingDefaultFolderOfAMadeDatabaseIsAsked();
+    void databaseFileGoneIsAsked_data();
+    void databaseFileGoneIsAsked();
+    void newFolderOrEmptyFileMakesADatabaseUnasked_data();
+    void newFolderOrEmptyFileMakesADatabaseUnasked();
     void laterStartsShowTheLoginDialog();
     void refusedLoginMayBeRetried_data();
     void refusedLoginMayBeRetried();
@@ -233,7 +246,7 @@ void TestLogin::missingConfiguredFolderIsNotCreatedUnasked()
     const QString missing = parent.filePath(QStringLiteral("clinic-data"));
     useEmbedded(missing);
 
-    refuseToMakeFolder(fx, missing);
+    refuseNewDatabase(fx, missing, missing);
 
     // Yes creates it, and the first start goes on to ask for the first user.
     login::clsCurrentUser accepted;
@@ -254,21 +267,106 @@ void TestLogin::missingDefaultFolderOfAMadeDatabaseIsAsked()
 
     // The very first start makes the database in the default folder unasked.
     login::clsCurrentUser first;
-    inDialog<login::frmFirstUser>([](login::frmFirstUser *d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+    cancelFirstUser();
     first.ShowMain();
     QVERIFY(fx.messages.isEmpty());
     QVERIFY(QDir(folder).exists());
 
     // Once it is gone, nothing new is made there without a word.
     QVERIFY(QDir(folder).removeRecursively());
-    refuseToMakeFolder(fx, folder);
+    refuseNewDatabase(fx, folder, folder);
 
     login::clsCurrentUser accepted;
     fx.answer(platform::vbYes);
-    inDialog<login::frmFirstUser>([](login::frmFirstUser *d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+    cancelFirstUser();
     accepted.ShowMain();
     QVERIFY(QDir(folder).exists());
     QDir(folder).removeRecursively();
+}
+
+void TestLogin::databaseFileGoneIsAsked_data()
+{
+    QTest::addColumn<bool>("madeHere");
+    QTest::addColumn<bool>("logLeft");
+    QTest::newRow("made here, moved away") << true << false;
+    QTest::newRow("made here, moved away with its log") << true << true;
+    QTest::newRow("made on another workstation, moved away with its log") << false << true;
+}
+
+void TestLogin::databaseFileGoneIsAsked()
+{
+    QFETCH(bool, madeHere);
+    QFETCH(bool, logLeft);
+    Fixture fx;
+    const QTemporaryDir dir;
+    const QTemporaryDir backup;
+    const QString file = server::EmbeddedServer::databaseFile(dir.path());
+    useEmbedded(dir.path());
+    if (madeHere) {
+        login::clsCurrentUser first;
+        cancelFirstUser();
+        first.ShowMain();
+        QVERIFY(fx.messages.isEmpty());
+    }
+    if (logLeft)
+        testsupport::leaveSaveInLog(dir.path());
+    const QByteArray log = [&] {
+        QFile wal(file + QStringLiteral("-wal"));
+        return wal.open(QIODevice::ReadOnly) ? wal.readAll() : QByteArray();
+    }();
+    QCOMPARE(log.isEmpty(), !logLeft);
+    QVERIFY(QFile::rename(file, QDir(backup.path()).filePath(QStringLiteral("Velmora.sqlite"))));
+
+    refuseNewDatabase(fx, dir.path(), file);
+
+    // Yes makes a new database; the log is kept under a name of its own,
+    // the one the question named, and never applied to the new file.
+    login::clsCurrentUser accepted;
+    fx.answer(platform::vbYes);
+    cancelFirstUser();
+    accepted.ShowMain();
+    QCOMPARE(fx.messages.size(), 2);
+    QVERIFY(QFile::exists(file));
+    const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("Velmora.sqlite-wal.kept-*")});
+    QCOMPARE(kept.size(), logLeft ? 1 : 0);
+    if (logLeft) {
+        const QString keptLog = QDir(dir.path()).filePath(kept.first());
+        QFile keptFile(keptLog);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), log);
+        for (const platform::MessageBoxCall &asked : fx.messages)
+            QVERIFY2(asked.text.contains(keptLog), qPrintable(asked.text));
+    }
+    server::EmbeddedServer made(dir.path());
+    QCOMPARE(made.query(QStringLiteral("PRAGMA integrity_check")).field(0).toString(), QStringLiteral("ok"));
+    QVERIFY(!testsupport::holdsLoggedSave(made));
+}
+
+void TestLogin::newFolderOrEmptyFileMakesADatabaseUnasked_data()
+{
+    QTest::addColumn<bool>("emptyFile");
+    QTest::newRow("new folder") << false;
+    QTest::newRow("empty database file") << true;
+}
+
+void TestLogin::newFolderOrEmptyFileMakesADatabaseUnasked()
+{
+    QFETCH(bool, emptyFile);
+    Fixture fx;
+    const QTemporaryDir dir;
+    const QString file = server::EmbeddedServer::databaseFile(dir.path());
+    useEmbedded(dir.path());
+    if (emptyFile)
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+
+    login::clsCurrentUser first;
+    bool firstUserAsked = false;
+    inDialog<login::frmFirstUser>([&](login::frmFirstUser *) { firstUserAsked = true; });
+    first.ShowMain();
+    QVERIFY(fx.messages.isEmpty());
+    QVERIFY(firstUserAsked);
+    server::EmbeddedServer made(dir.path());
+    QVERIFY(!made.query(QStringLiteral("SELECT * FROM Patient_Data.tbMaster")).eof());
 }
 
 void TestLogin::laterStartsShowTheLoginDialog()

@@ -1,5 +1,6 @@
 #include "db/Error.h"
 #include "server/EmbeddedServer.h"
+#include "support/DatabaseFiles.h"
 #include "support/Fixture.h"
 
 #include <QCoreApplication>
@@ -165,15 +166,17 @@ void TestNewFolderStart::openFolderChild()
 
 void TestNewFolderStart::workstationsStartingTogetherAllOpenOneMadeDatabase_data()
 {
-    QTest::addColumn<bool>("emptyFileLeft");
-    QTest::newRow("empty folder") << false;
+    QTest::addColumn<QString>("left");
+    QTest::newRow("empty folder") << QString();
     // What a start of an earlier version left when cut off before the file had its journal.
-    QTest::newRow("empty database file") << true;
+    QTest::newRow("empty database file") << QStringLiteral("empty file");
+    // A database taken away from the folder, its log left there: kept once, never applied.
+    QTest::newRow("log without its database") << QStringLiteral("log");
 }
 
 void TestNewFolderStart::workstationsStartingTogetherAllOpenOneMadeDatabase()
 {
-    QFETCH(bool, emptyFileLeft);
+    QFETCH(QString, left);
     const int rounds = envOr("VELMORA_NEW_ROUNDS", 10);
     const int workstations = envOr("VELMORA_NEW_WORKSTATIONS", 4);
     const int loadThreads = envOr("VELMORA_NEW_LOAD", 0);
@@ -188,8 +191,13 @@ void TestNewFolderStart::workstationsStartingTogetherAllOpenOneMadeDatabase()
     int failed = 0;
     for (int round = 1; round <= rounds; ++round) {
         QTemporaryDir dir;
-        if (emptyFileLeft)
-            QFile(server::EmbeddedServer::databaseFile(dir.path())).open(QIODevice::WriteOnly);
+        const QString file = server::EmbeddedServer::databaseFile(dir.path());
+        if (left == QLatin1String("empty file"))
+            QFile(file).open(QIODevice::WriteOnly);
+        if (left == QLatin1String("log")) {
+            testsupport::leaveSaveInLog(dir.path());
+            QVERIFY(QFile::remove(file));
+        }
         std::vector<std::unique_ptr<QProcess>> started;
         std::vector<QByteArray> out(workstations);
         {
@@ -213,6 +221,9 @@ void TestNewFolderStart::workstationsStartingTogetherAllOpenOneMadeDatabase()
         }
         server::EmbeddedServer after(dir.path());
         QCOMPARE(after.query(madeCounts).field(0).toString(), expected);
+        QVERIFY(!testsupport::holdsLoggedSave(after));
+        const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("Velmora.sqlite-wal.kept-*")});
+        QCOMPARE(kept.size(), left == QLatin1String("log") ? 1 : 0);
     }
     qInfo("%d rounds of %d workstations starting together on a new folder: %d failed starts", rounds, workstations,
           failed);
