@@ -69,9 +69,9 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::reject()
 {
-    // Esc presses the window's Cancel button; a window without one never closes silently.
-    if (m_cancelButton && m_cancelButton->isEnabled())
-        m_cancelButton->click();
+    // Esc presses the window's Esc button; a window without one never closes silently.
+    if (m_escapeButton && m_escapeButton->isEnabled())
+        m_escapeButton->click();
 }
 
 void Form::showEvent(QShowEvent *event)

@@ -29,8 +29,10 @@ public:
     // "Unload Me": runs Form_Unload, then (unless it cancels) ends a modal
     // show and destroys the window.
     void unloadMe();
-    // The button that Esc presses; without one Esc does nothing.
-    void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+    // The button that Esc presses. Only a window whose design gives Esc a
+    // button declares one; in any other Esc does nothing, so nothing typed
+    // there is lost to a stray key.
+    void setEscapeButton(QAbstractButton *button) { m_escapeButton = button; }
 
 protected:
     virtual void Form_Load() {}
@@ -46,7 +48,7 @@ private:
     // Unloads without asking the window: a load that failed.
     void discard();
 
-    QPointer<QAbstractButton> m_cancelButton;
+    QPointer<QAbstractButton> m_escapeButton;
     bool m_loaded = false;
     bool m_unloading = false;
 };

@@ -7,11 +7,48 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include "runtime/Runtime.h"
 
 namespace charges {
+
+namespace {
+
+void setEditorText(QWidget *box, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(box))
+        combo->setEditText(text);
+}
+
+// Typing replaces what a focused text box shows.
+void selectForTyping(QWidget *box)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->selectAll();
+}
+
+// A grid among fields that scroll may itself lie partly out of view: the
+// fields scroll too, so that the clerk sees the whole of a part of it (a
+// scroll area's own ensureWidgetVisible shows no more of a text box than its cursor).
+void scrollIntoView(QWidget *widget, const QRect &part)
+{
+    for (QWidget *around = widget->parentWidget(); around; around = around->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(around);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(widget))
+            continue;
+        const QRect place(widget->mapTo(area->widget(), part.topLeft()), part.size());
+        // The far corner first, so that a part larger than the area shows its near one.
+        area->ensureVisible(place.x() + place.width(), place.y() + place.height(), 0, 0);
+        area->ensureVisible(place.x(), place.y(), 0, 0);
+    }
+}
+
+} // namespace
 
 ChargeGrid::ChargeGrid(platform::FlexGrid *grid) : QObject(grid), m_grid(grid)
 {
@@ -26,6 +63,16 @@ ChargeGrid::ChargeGrid(platform::FlexGrid *grid) : QObject(grid), m_grid(grid)
 
 bool ChargeGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && watched != m_grid) {
+        // Esc takes back what was typed into the cell and goes no further:
+        // the window, and every line typed into it, stays.
+        if (QWidget *box = editor(m_grid->Col()); box == watched) {
+            setEditorText(box, m_grid->Text());
+            selectForTyping(box);
+        }
+        return true;
+    }
     if (watched == m_grid && (event->type() == QEvent::Resize || event->type() == QEvent::Move
                               || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)) {
         if (QWidget *box = editor(m_grid->Col()); box && box->isVisible())
@@ -43,6 +90,8 @@ void ChargeGrid::placeEditor(QWidget *box, int widthMargin, int heightMargin) co
 
 void ChargeGrid::setEditor(int column, QWidget *editor)
 {
+    // One box may edit several columns; it is watched once all the same.
+    editor->installEventFilter(this);
     m_editors.insert(column, editor);
     editor->hide();
 }
@@ -56,21 +105,19 @@ void ChargeGrid::showEditor(int widthMargin, int heightMargin, bool focus)
     }
     if (!box)
         return;
-    const QString text = m_grid->Text();
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
-        edit->setText(text);
-    else if (auto *combo = qobject_cast<QComboBox *>(box))
-        combo->setEditText(text);
+    // Moving there, the grid has scrolled the current cell into its own view.
+    setEditorText(box, m_grid->Text());
     m_widthMargin = widthMargin;
     m_heightMargin = heightMargin;
     placeEditor(box, widthMargin, heightMargin);
     box->show();
     box->raise();
+    if (box->isVisible())
+        scrollIntoView(m_grid, m_grid->cellRect(m_grid->Row(), m_grid->Col()));
     if (!focus)
         return;
     box->setFocus();
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
-        edit->selectAll();
+    selectForTyping(box);
 }
 
 void ChargeGrid::hideEditor(int column)

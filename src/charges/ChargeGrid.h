@@ -27,7 +27,9 @@ public:
     QWidget *editor(int column) const { return m_editors.value(column); }
 
     // The current column's editor, with the current cell's text, laid over
-    // the cell, shown and given the focus; a column without one hides them all.
+    // the cell (scrolled wholly into view), shown and given the focus; a
+    // column without one hides them all. Esc in an editor puts the cell's
+    // text back into it and does nothing more.
     void showEditor(int widthMargin = 0, int heightMargin = 0, bool focus = true);
     void hideEditor(int column);
     void hideEditors();

@@ -138,7 +138,6 @@ ExamRequestWindow::ExamRequestWindow(const Design &design)
     right->addLayout(buttons);
     columns->addLayout(right);
 
-    setCancelButton(cmdCancel);
     connect(lblExam, &ControlArrayBase::Click, this, &ExamRequestWindow::lblExam_Click);
     connect(lstAddExams, &QListWidget::itemDoubleClicked, this, &ExamRequestWindow::lstAddExams_DblClick);
     connect(cmdSave, &QPushButton::clicked, this, &ExamRequestWindow::cmdSave_Click);

@@ -151,7 +151,6 @@ PERegisterForm::PERegisterForm(const QString &caption, QWidget *parent) : Form(p
     optStatus->setChecked(0);
     optCase->setChecked(0);
     setCausesValidation(cmdCancel, false);
-    setCancelButton(cmdCancel);
 
     connect(cmdExaminer, &QPushButton::clicked, this, &PERegisterForm::cmdExaminer_Click);
     connect(cmdSearchAccount, &QPushButton::clicked, this, &PERegisterForm::cmdSearchAccount_Click);

@@ -197,7 +197,6 @@ frmOutConsultation::frmOutConsultation()
         enterMovesOn(edit);
 
     setCausesValidation(cmdCancel, false);
-    setCancelButton(cmdCancel);
     onValidate(txtContNo, [this] { return txtContNo_Validate(); });
     connect(cmdPhysician, &QPushButton::clicked, this, &frmOutConsultation::cmdPhysician_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmOutConsultation::cmdSave_Click);

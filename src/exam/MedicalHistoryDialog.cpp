@@ -51,7 +51,6 @@ MedicalHistoryDialog::MedicalHistoryDialog(const char *name, const QString &capt
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdCancel);
     main->addLayout(buttons);
-    setCancelButton(cmdCancel);
     fixSize();
     connect(cmdSave, &QPushButton::clicked, this, &MedicalHistoryDialog::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &MedicalHistoryDialog::cmdCancel_Click);

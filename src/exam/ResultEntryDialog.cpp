@@ -61,7 +61,6 @@ ResultEntryDialog::ResultEntryDialog(const char *name, const QString &caption, c
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     outer->addLayout(buttons);
-    setCancelButton(cmdCancel);
 
     fixSize();
 

@@ -60,7 +60,7 @@ frmHelpSearch::frmHelpSearch(QWidget *parent) : platform::Form(parent)
     cmdCancel = makeControl<QPushButton>(this, "cmdCancel", QStringLiteral("&Cancel"));
     cmdSelect->setFont(boldFont);
     cmdCancel->setFont(boldFont);
-    setCancelButton(cmdCancel);
+    setEscapeButton(cmdCancel);
     platform::layOutPickWindow(this, lblCaption, lblSearch, txtSearch, frameGrid, cmdSelect, cmdCancel);
     setFixedSize(560, 440);
 

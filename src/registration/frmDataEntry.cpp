@@ -258,7 +258,6 @@ frmDataEntry::frmDataEntry()
     });
 
     setCausesValidation(cmdClose, false);
-    setCancelButton(cmdClose);
     onValidate(txtSname, [this] {
         if (!vb::Trim(txtSname->text()).isEmpty())
             return true;

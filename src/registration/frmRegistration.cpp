@@ -134,7 +134,7 @@ frmRegistration::frmRegistration()
     connect(cmdRevoke, &QPushButton::clicked, this, &frmRegistration::cmdRevoke_Click);
     connect(cmdUnRevoke, &QPushButton::clicked, this, &frmRegistration::cmdUnRevoke_Click);
     connect(tabOPD, &TabControl::Click, this, &frmRegistration::tabOPD_Click);
-    setCancelButton(cmdCancel);
+    setEscapeButton(cmdCancel);
 
     // The boxes' own key rules.
     KeyFilter::install(txtLastName, KeyFilter::nameKeys());

@@ -64,7 +64,7 @@ void ReportDateForm::addButtons()
     for (const QString &caption : {QStringLiteral("&OK"), QStringLiteral("&Cancel")})
         row->addWidget(cmdOptions.add(this, caption));
     cmdOptions[0]->setDefault(true);
-    setCancelButton(cmdOptions[1]);
+    setEscapeButton(cmdOptions[1]);
     m_body->addLayout(row);
 }
 

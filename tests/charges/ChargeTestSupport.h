@@ -1,8 +1,9 @@
 #pragma once
 
 // Shared by the charge windows' tests: the viewer watcher, the window
-// opener and the statement filter.
+// opener, what a charge grid shows and the statement filter.
 
+#include "controls/FlexGrid.h"
 #include "globals/Globals.h"
 #include "reportengine/Viewer.h"
 #include "reports/frmReportView.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegion>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
@@ -56,6 +58,26 @@ void inWindow(Window &window, std::function<void(Window &)> action, std::functio
     });
     window.showModal();
     testsupport::settle();
+}
+
+// Whether the cell lies whole in the grid's window, where its rows scroll.
+inline bool cellInView(const platform::FlexGrid *grid, int row, int col)
+{
+    return row < grid->Rows() && grid->viewport()->geometry().contains(grid->cellRect(row, col));
+}
+
+// Whether the line after row, were it there, would still lie whole in the grid's window.
+inline bool roomBelow(const platform::FlexGrid *grid, int row)
+{
+    const QRect cell = grid->cellRect(row, 1);
+    return cell.bottom() + cell.height() <= grid->viewport()->geometry().bottom();
+}
+
+// Whether the whole of a shown control can be seen: nothing around it (a
+// scrolled area, the window's edge) cuts it.
+inline bool seenWhole(const QWidget *control)
+{
+    return control->isVisible() && control->visibleRegion() == QRegion(control->rect());
 }
 
 // The statements sent that begin with prefix.

@@ -44,6 +44,7 @@ private slots:
     void heldControlNumberEmptiedEvenForSamePatient();
     void cancelSkipsTheCheckAndSavesNothing();
     void enterMovesOnWithoutTyping();
+    void escKeepsTheWindowAndWhatWasTyped();
 };
 
 void TestConsultation::saveSendsThirteenTrimmedValuesAndCloses()
@@ -188,6 +189,18 @@ void TestConsultation::enterMovesOnWithoutTyping()
     QVERIFY(f.cmdPhysician->hasFocus());
     QCOMPARE(f.txtContNo->text(), QStringLiteral("C5"));
     QVERIFY(f.txtHistory->text().isEmpty());
+}
+
+void TestConsultation::escKeepsTheWindowAndWhatWasTyped()
+{
+    Desk d;
+    auto &f = handOver();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    testsupport::type(f.txtHistory, QStringLiteral("cough"));
+    testsupport::escapeLeavesTheWindowOpen(f.txtHistory);
+    QCOMPARE(f.txtHistory->text(), QStringLiteral("cough"));
+    Forms::unload<frmOutConsultation>();
 }
 
 VELMORA_TEST_MAIN(TestConsultation)

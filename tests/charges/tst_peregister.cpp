@@ -1,5 +1,6 @@
 #include "ChargeTestSupport.h"
 
+#include "charges/ChargeGrid.h"
 #include "charges/ChargeSlip.h"
 #include "charges/frmPERegister.h"
 #include "charges/frmPERegisterEditing.h"
@@ -7,6 +8,7 @@
 #include "codesearch/PickList.h"
 #include "common/ModFunc.h"
 #include "controls/FlexGrid.h"
+#include "controls/Maximize.h"
 #include "controls/MsgBox.h"
 #include "db/Connection.h"
 
@@ -20,6 +22,7 @@
 
 using testsupport::Fixture;
 using namespace platform;
+using charges::ChargeGrid;
 
 namespace {
 
@@ -117,6 +120,11 @@ private slots:
     void editingTakesTheStoredCaseType();
     void packageWindowKeepsTotalAndButtonsOnASmallScreen();
     void editingWindowOpensCentredOnItsScreen();
+    void movedWindowReopensWithRoomForItsFrameOnASmallScreen();
+    void handEnteredLineBeingTypedIsInView();
+    void escInALineTakesBackOnlyThatCell();
+    void escKeepsTheWindowAndWhatWasTyped_data();
+    void escKeepsTheWindowAndWhatWasTyped();
 };
 
 void TestPERegister::opensWithProposedNumberExaminerAndLinkedPackage()
@@ -657,6 +665,115 @@ void TestPERegister::editingWindowOpensCentredOnItsScreen()
     // Centred as any dialog, to the pixel the halving rounds.
     const QPoint off = frame.center() - free.center();
     QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2, qPrintable(describe(frame) + QStringLiteral(" on ") + describe(free)));
+}
+
+void TestPERegister::movedWindowReopensWithRoomForItsFrameOnASmallScreen()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    auto &f = handOver<frmPERegister>(nunez);
+    testsupport::openOnSmallScreen(f);
+    const QRect free = testsupport::smallScreen()->availableGeometry();
+    // What a window manager's title bar and frame take beside the window itself.
+    const QSize frame = free.size() - platform::largestWindowSize(&f);
+    QVERIFY2(frame.height() > 0 && frame.width() > 0, qPrintable(describe(QRect(QPoint(), frame))));
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        // Dragged down and right, half off the screen, then hidden: it keeps its place.
+        w.move(free.right() - w.width() / 2, free.bottom() - 60);
+        w.hide();
+    });
+    QVERIFY(Forms::exists<frmPERegister>());
+    QRect reopened;
+    QMap<QString, QRect> buttons;
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        reopened = QRect(w.pos(), w.size() + frame);
+        for (QWidget *c : std::initializer_list<QWidget *>{w.cmdSave, w.cmdCancel})
+            buttons.insert(c->objectName(), testsupport::onScreen(c));
+    });
+    QVERIFY2(free.contains(reopened), qPrintable(describe(reopened) + QStringLiteral(" on ") + describe(free)));
+    for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
+        QVERIFY2(free.contains(it.value()), qPrintable(it.key() + QLatin1Char(' ') + describe(it.value())));
+}
+
+void TestPERegister::handEnteredLineBeingTypedIsInView()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    auto &f = handOver<frmPERegister>(dangelo);
+    // On the small screen the grid lies among fields that scroll, and shows few lines.
+    testsupport::openOnSmallScreen(f);
+    QStringList notInView;
+    bool enteredBelowTheView = false;
+    int line = 0;
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        type(w.txtPackageCode, QStringLiteral("67"));
+        emit w.grdDetails->Click();
+        for (int item = 1; item <= 8; ++item) {
+            type(w.txtEntry, QStringLiteral("LB"));
+            type(w.txtEntry, QStringLiteral("L00%1").arg(item));
+            enteredBelowTheView = enteredBelowTheView || !chargetest::roomBelow(w.grdDetails, w.grdDetails->Row());
+            // Enter on the amount takes the rate and moves to the next line.
+            testsupport::enter(w.txtEntry);
+            line = w.grdDetails->Row();
+            if (!chargetest::cellInView(w.grdDetails, line, w.grdDetails->Col()) || !chargetest::seenWhole(w.txtEntry))
+                notInView << QStringLiteral("line %1").arg(line);
+        }
+    });
+    QVERIFY2(enteredBelowTheView, "every line entered had room below it: the test tries nothing");
+    QCOMPARE(line, 9);
+    QVERIFY2(notInView.isEmpty(), qPrintable(notInView.join(QStringLiteral(", "))));
+}
+
+void TestPERegister::escInALineTakesBackOnlyThatCell()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    auto &f = handOver<frmPERegister>(dangelo);
+    QStringList seen;
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        type(w.txtPackageCode, QStringLiteral("67"));
+        emit w.grdDetails->Click();
+        type(w.txtEntry, QStringLiteral("XR"));
+        type(w.txtEntry, QStringLiteral("X001"));
+        type(w.txtEntry, QString());
+        type(w.txtEntry, QStringLiteral("LB"));
+        type(w.txtEntry, QStringLiteral("L001"));
+        // The amount shows the rate; the clerk types over it and thinks better of it.
+        QTest::keyClicks(w.txtEntry, QStringLiteral("999"));
+        testsupport::escapeLeavesTheWindowOpen(w.txtEntry);
+        seen << w.txtEntry->text() << QStringLiteral("%1,%2").arg(w.grdDetails->Row()).arg(w.grdDetails->Col())
+             << (w.txtEntry->hasFocus() ? "editor has the focus" : "editor lost the focus");
+        testsupport::enter(w.txtEntry);
+        seen << cells(w.grdDetails, 1) << cells(w.grdDetails, 2);
+    });
+    QCOMPARE(seen, (QStringList{"180", "2,4", "editor has the focus", "XR|X001|CHEST PA|300",
+                                "LB|L001|COMPLETE BLOOD COUNT|180"}));
+}
+
+void TestPERegister::escKeepsTheWindowAndWhatWasTyped_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("package posting") << false;
+    QTest::newRow("registration editing") << true;
+}
+
+void TestPERegister::escKeepsTheWindowAndWhatWasTyped()
+{
+    QFETCH(bool, editing);
+    Fixture fx;
+    testsupport::startComponents(fx);
+    QString kept;
+    const auto typeThenEsc = [&](PERegisterForm &w) {
+        w.txtControlNo->clear();
+        testsupport::type(w.txtControlNo, QStringLiteral("12345"));
+        testsupport::escapeLeavesTheWindowOpen(w.txtControlNo);
+        kept = w.txtControlNo->text();
+    };
+    if (editing)
+        inWindow<frmPERegisterEditing>(handOver<frmPERegisterEditing>(delaCruz), typeThenEsc);
+    else
+        inWindow<frmPERegister>(handOver<frmPERegister>(nunez), typeThenEsc);
+    QCOMPARE(kept, QStringLiteral("12345"));
 }
 
 VELMORA_TEST_MAIN(TestPERegister)

@@ -1,5 +1,6 @@
 #include "ChargeTestSupport.h"
 
+#include "charges/ChargeGrid.h"
 #include "charges/frmPostCharge.h"
 #include "controls/FlexGrid.h"
 #include "controls/MsgBox.h"
@@ -80,6 +81,8 @@ private slots:
     void amountThatIsNoFiniteNumberIsNeverPosted_data();
     void amountThatIsNoFiniteNumberIsNeverPosted();
     void packageOfAnOpenRequest();
+    void lineBeingTypedIsInView();
+    void escInALineTakesBackOnlyThatCell();
 };
 
 void TestPostCharge::opensWithCentresAndEmptyLines()
@@ -469,6 +472,52 @@ void TestPostCharge::packageOfAnOpenRequest()
     QCOMPARE(packages, (QStringList{"04", "", ""}));
     QCOMPARE(fx.statements().value(0), QStringLiteral("Select Top 1 Category from Quinset..tbQuinsetRequest Where IDNum = "
                                                       "'0000000001B' and isnull(Status,'') = ''"));
+}
+
+void TestPostCharge::lineBeingTypedIsInView()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    const QStringList items{"LB L001", "LB L002", "LB L003", "LB L004", "LB L005", "LB L006", "LB L007", "LB L008",
+                            "XR X001", "XR X002", "XR X003", "XR X004", "US U001", "US U002", "CT C001", "CT C002"};
+    QStringList notInView;
+    bool enteredBelowTheView = false;
+    inWindow([&](frmPostCharge &w) {
+        for (const QString &item : items) {
+            const int line = w.grdCharges->Row();
+            enterLine(w, item.section(' ', 0, 0), item.section(' ', 1), QString());
+            const bool nextInView = chargetest::roomBelow(w.grdCharges, line);
+            QTest::keyClick(w.txtAmount, Qt::Key_Return);
+            // Past the last line in view the centre box comes back to the line just entered.
+            if (w.grdCharges->Row() == line)
+                break;
+            enteredBelowTheView = enteredBelowTheView || !nextInView;
+            if (!chargetest::cellInView(w.grdCharges, w.grdCharges->Row(), w.grdCharges->Col())
+                || !chargetest::seenWhole(w.cboCharge))
+                notInView << QStringLiteral("line %1").arg(w.grdCharges->Row());
+        }
+    });
+    QVERIFY2(enteredBelowTheView, "every line entered was in view already: the test tries nothing");
+    QVERIFY2(notInView.isEmpty(), qPrintable(notInView.join(QStringLiteral(", "))));
+}
+
+void TestPostCharge::escInALineTakesBackOnlyThatCell()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    QStringList seen;
+    inWindow([&](frmPostCharge &w) {
+        enterLine(w, "XR", "X001", QString());
+        // The amount shows the rate; the clerk types over it and thinks better of it.
+        QTest::keyClicks(w.txtAmount, QStringLiteral("999"));
+        testsupport::escapeLeavesTheWindowOpen(w.txtAmount);
+        seen << w.txtAmount->text() << (w.txtAmount->hasFocus() ? "amount has the focus" : "amount lost the focus");
+        QTest::keyClick(w.txtAmount, Qt::Key_Return);
+        QTest::keyClicks(w.cboCharge, QStringLiteral("CT"));
+        testsupport::escapeLeavesTheWindowOpen(w.cboCharge);
+        seen << w.cboCharge->currentText() << line(w.grdCharges, 1) << line(w.grdCharges, 2);
+    });
+    QCOMPARE(seen, (QStringList{"300", "amount has the focus", "", "XR|X001|CHEST PA|300", "|||"}));
 }
 
 VELMORA_TEST_MAIN(TestPostCharge)

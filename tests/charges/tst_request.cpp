@@ -45,6 +45,10 @@ template<class T> T &openWith(const QString &hospNo)
 
 } // namespace
 
+// Opens one of the two request windows with a patient.
+using RequestOpener = std::function<ExamRequestWindow &()>;
+Q_DECLARE_METATYPE(RequestOpener)
+
 class TestRequest : public QObject
 {
     Q_OBJECT
@@ -59,6 +63,8 @@ private slots:
     void recheckAddsSecondLineAndCancelClearsThatItem();
     void emptyListSavesNothingAndCloses();
     void failedLineWritesNone();
+    void escKeepsTheWindowAndTheChosenExaminations_data();
+    void escKeepsTheWindowAndTheChosenExaminations();
 };
 
 void TestRequest::lineRoundTrip_data()
@@ -244,6 +250,28 @@ void TestRequest::failedLineWritesNone()
     QCOMPARE(f.lstAddExams->count(), 2);
     Forms::unload<frmOutRequest>();
     testsupport::settle();
+}
+
+void TestRequest::escKeepsTheWindowAndTheChosenExaminations_data()
+{
+    QTest::addColumn<RequestOpener>("open");
+    QTest::newRow("out-patient request")
+        << RequestOpener([]() -> ExamRequestWindow & { return openWith<frmOutRequest>(QStringLiteral("00000001")); });
+    QTest::newRow("other request")
+        << RequestOpener([]() -> ExamRequestWindow & { return openWith<frmOtherRequest>(QStringLiteral("00000001")); });
+}
+
+void TestRequest::escKeepsTheWindowAndTheChosenExaminations()
+{
+    QFETCH(RequestOpener, open);
+    Fixture fx;
+    ExamRequestWindow &f = open();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    toggle(f, 0, QStringLiteral("CHEST PA"));
+    testsupport::escapeLeavesTheWindowOpen((*f.lstExams)[0]);
+    QCOMPARE(f.lstAddExams->count(), 1);
+    Forms::unload(&f);
 }
 
 VELMORA_TEST_MAIN(TestRequest)

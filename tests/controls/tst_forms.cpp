@@ -31,7 +31,7 @@ public:
         cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
         layout->addWidget(cmdCancel);
         connect(cmdCancel, &QPushButton::clicked, this, [this] { ++cancelClicks; unloadMe(); });
-        setCancelButton(cmdCancel);
+        setEscapeButton(cmdCancel);
         ++instances;
     }
     ~frmSample() override { --instances; }
@@ -74,7 +74,8 @@ private slots:
     void unloadCanBeRefused();
     void everyWayOfUnloadingAsksTheWindow_data();
     void everyWayOfUnloadingAsksTheWindow();
-    void escPressesTheCancelButton();
+    void escPressesOnlyADeclaredButton_data();
+    void escPressesOnlyADeclaredButton();
     void enterPressesOnlyTheFocusedOrDefaultButton_data();
     void enterPressesOnlyTheFocusedOrDefaultButton();
     void messageBoxesAreRecorded();
@@ -180,17 +181,39 @@ void TestForms::everyWayOfUnloadingAsksTheWindow()
     QCOMPARE(frmSample::instances, 0);
 }
 
-void TestForms::escPressesTheCancelButton()
+void TestForms::escPressesOnlyADeclaredButton_data()
 {
+    QTest::addColumn<bool>("declared");
+    QTest::newRow("declared") << true;
+    QTest::newRow("none: Esc does nothing") << false;
+}
+
+void TestForms::escPressesOnlyADeclaredButton()
+{
+    QFETCH(bool, declared);
     Fixture f;
     frmSample &form = platform::Forms::load<frmSample>();
+    if (!declared)
+        form.setEscapeButton(nullptr);
     int clicks = -1;
-    testsupport::inModal<frmSample>([&clicks](frmSample &w) {
-        QTest::keyClick(control<QLineEdit>(&w, "txtFirst"), Qt::Key_Escape);
+    bool open = false;
+    QString typed;
+    testsupport::inModal<frmSample>([&](frmSample &w) {
+        auto *box = control<QLineEdit>(&w, "txtFirst");
+        testsupport::type(box, QStringLiteral("KEPT"));
+        QTest::keyClick(box, Qt::Key_Escape);
         clicks = w.cancelClicks;
+        open = w.isVisible();
+        typed = box->text();
+        if (open)
+            w.unloadMe();
     });
     form.showModal();
-    QCOMPARE(clicks, 1);
+    QCOMPARE(clicks, declared ? 1 : 0);
+    QCOMPARE(open, !declared);
+    if (!declared)
+        QCOMPARE(typed, QStringLiteral("KEPT"));
+    testsupport::settle();
     QVERIFY(!platform::Forms::exists<frmSample>());
 }
 

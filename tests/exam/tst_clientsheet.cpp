@@ -8,12 +8,18 @@
 #include "exam/client/frmExamDorvel.h"
 #include "exam/client/frmExamSelvan.h"
 #include "exam/client/frmMedHistBrask.h"
+#include "exam/client/frmMedHistSelvan.h"
 #include "exam/client/frmPEBrask.h"
 #include "exam/client/frmPEDorvel.h"
 #include "exam/client/frmPESelvan.h"
 #include "exam/client/frmPETorvelDoctors.h"
+#include "exam/older/frmExamination.h"
+#include "exam/older/frmMedHist.h"
 #include "exam/older/frmPhyExam.h"
+#include "exam/overseas/frmExamOtherCountry.h"
 #include "exam/overseas/frmExamTaiwan.h"
+#include "exam/overseas/frmMedHistOtherCountry.h"
+#include "exam/overseas/frmMedHistTaiwan.h"
 #include "exam/overseas/frmPEOtherCountry.h"
 #include "exam/overseas/frmPETaiwan.h"
 #include "reportengine/Report.h"
@@ -25,6 +31,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,6 +101,8 @@ private slots:
     void sheetsShownForRealAsAClerkUsesThem();
     void sheetKeepsItsButtonsOnTheScreen_data();
     void sheetKeepsItsButtonsOnTheScreen();
+    void escKeepsTheDialogAndWhatWasEntered_data();
+    void escKeepsTheDialogAndWhatWasEntered();
     void hospitalInformationInTheSheetsOrder_data();
     void hospitalInformationInTheSheetsOrder();
     void captionsAndLegendsAsDesigned();
@@ -393,6 +402,61 @@ void TestClientSheet::sheetKeepsItsButtonsOnTheScreen()
              qPrintable(QStringLiteral("%1 px high").arg(shown.frameGeometry().height())));
     if (area->widget()->width() + 60 <= screen.width())
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    shown.hide();
+}
+
+namespace {
+
+// What a control holds as a clerk sees it: a box's text, whether an option is chosen.
+QString entryOf(const QWidget *control)
+{
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    if (auto *option = qobject_cast<const QAbstractButton *>(control))
+        return option->isChecked() ? QStringLiteral("chosen") : QStringLiteral("not chosen");
+    return {};
+}
+
+} // namespace
+
+void TestClientSheet::escKeepsTheDialogAndWhatWasEntered_data()
+{
+    QTest::addColumn<WindowLoader>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Brask result entry") << windowOf<frmExamBrask>() << "txtRemarks";
+    QTest::newRow("Dorvel result entry") << windowOf<frmExamDorvel>() << "txtEars";
+    QTest::newRow("Selvan result entry") << windowOf<frmExamSelvan>() << "txtDetails";
+    QTest::newRow("older form's result entry") << windowOf<frmExamination>() << "txtRemarks";
+    QTest::newRow("Other Country result entry") << windowOf<frmExamOtherCountry>() << "txtRemarks";
+    QTest::newRow("Taiwan result entry") << windowOf<frmExamTaiwan>() << "txtRemarks";
+    QTest::newRow("Brask history") << windowOf<frmMedHistBrask>() << "txtEyes";
+    QTest::newRow("Selvan history") << windowOf<frmMedHistSelvan>() << "optNose_0";
+    QTest::newRow("general history") << windowOf<frmMedHist>() << "optAst_0";
+    QTest::newRow("Other Country history") << windowOf<frmMedHistOtherCountry>() << "txtVirusType";
+    QTest::newRow("Taiwan history") << windowOf<frmMedHistTaiwan>() << "txtOthers";
+}
+
+void TestClientSheet::escKeepsTheDialogAndWhatWasEntered()
+{
+    QFETCH(WindowLoader, window);
+    QFETCH(QString, control);
+    clientsheet::ClientFixture f(QStringLiteral("C2"));
+    QWidget &shown = window();
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowActive(&shown));
+    auto *target = testsupport::control<QWidget>(&shown, qPrintable(control));
+    const QString before = entryOf(target);
+    testsupport::focus(target);
+    if (auto *option = qobject_cast<QAbstractButton *>(target))
+        option->click();
+    else
+        QTest::keyClicks(target, QStringLiteral("ESC"));
+    const QString entered = entryOf(target);
+    QVERIFY2(entered != before, qPrintable(entered));
+    testsupport::escapeLeavesTheWindowOpen(target);
+    QCOMPARE(entryOf(target), entered);
     shown.hide();
 }
 

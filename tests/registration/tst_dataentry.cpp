@@ -42,6 +42,7 @@ private slots:
     void saveSendsEighteenValuesInOrder();
     void emptyRecordSendsEmptyCodesAndBlankDate();
     void informantOpensWithItsFramesAndOkUnloadsIt();
+    void escKeepsTheWindowAndWhatWasTyped();
 };
 
 void TestDataEntry::opensEmptyWithSaveDisabled()
@@ -236,6 +237,17 @@ void TestDataEntry::informantOpensWithItsFramesAndOkUnloadsIt()
                                   "Tel. Number"}));
     QCOMPARE(boxes, 13);
     QVERIFY(!Forms::exists<frmInformant>());
+}
+
+void TestDataEntry::escKeepsTheWindowAndWhatWasTyped()
+{
+    Desk d;
+    auto &f = shown();
+    testsupport::type(f.txtSname, QStringLiteral("dela cruz"));
+    testsupport::type(f.txtStreet, QStringLiteral("12 rizal st."));
+    testsupport::escapeLeavesTheWindowOpen(f.txtStreet);
+    QCOMPARE(f.txtSname->text(), QStringLiteral("DELA CRUZ"));
+    QCOMPARE(f.txtStreet->text(), QStringLiteral("12 RIZAL ST."));
 }
 
 VELMORA_TEST_MAIN(TestDataEntry)

@@ -236,4 +236,13 @@ void typeAndEnter(QLineEdit *box, const QString &text)
     enter(box);
 }
 
+void escapeLeavesTheWindowOpen(QWidget *control)
+{
+    QPointer<QWidget> window = control->window();
+    const QByteArray name = window->objectName().toUtf8();
+    QVERIFY2(window->isVisible(), "the window " + name + " is not open");
+    QTest::keyClick(control, Qt::Key_Escape);
+    QVERIFY2(window && window->isVisible(), "Esc in " + control->objectName().toUtf8() + " closed " + name);
+}
+
 } // namespace testsupport

@@ -82,6 +82,10 @@ void enter(QWidget *control);
 // Types text into a box and presses Enter there, as a search is run.
 void typeAndEnter(QLineEdit *box, const QString &text);
 
+// Presses Esc in a control, as a clerk does to take back what was just typed
+// there; fails the test when that closes the control's window.
+void escapeLeavesTheWindowOpen(QWidget *control);
+
 // From the first call on, a modal window that stays open with no test code
 // running in it and no watch waiting for it fails the running test and is
 // closed, so the test ends instead of waiting for it. The fixture calls it.
