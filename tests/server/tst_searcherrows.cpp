@@ -104,35 +104,46 @@ void TestSearcherRows::cleanupTestCase()
 
 void TestSearcherRows::patientSearch_data()
 {
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("receivable");
-    QTest::newRow("surname") << "SANTOS" << "" << "O" << "0";
-    QTest::newRow("one letter, 500 visits") << "M" << "" << "O" << "0";
-    QTest::newRow("first name narrows") << "GARCIA" << "MA" << "O" << "0";
-    QTest::newRow("in-patients") << "DELA" << "" << "I" << "0";
-    QTest::newRow("either type") << "TAN" << "" << "W" << "0";
-    QTest::newRow("billed to a company") << "REYES" << "" << "O" << "1";
-    QTest::newRow("apostrophe") << "O'B" << "" << "O" << "0";
-    QTest::newRow("Ñ") << "PEÑ" << "" << "O" << "0";
-    QTest::newRow("nobody") << "ZZZ" << "" << "O" << "0";
-    QTest::newRow("first name alone") << "" << "MA" << "O" << "0";
-    QTest::newRow("first name, billed to a company") << "" << "MA" << "O" << "1";
-    QTest::newRow("first name, either type") << "" << "JO" << "W" << "0";
-    QTest::newRow("no name at all") << "" << "" << "O" << "0";
+    QTest::newRow("surname") << "0" << "SANTOS" << "" << "O" << "0";
+    QTest::newRow("one letter, 500 visits") << "0" << "M" << "" << "O" << "0";
+    QTest::newRow("first name narrows") << "0" << "GARCIA" << "MA" << "O" << "0";
+    QTest::newRow("in-patients") << "0" << "DELA" << "" << "I" << "0";
+    QTest::newRow("either type") << "0" << "TAN" << "" << "W" << "0";
+    QTest::newRow("billed to a company") << "0" << "REYES" << "" << "O" << "1";
+    QTest::newRow("apostrophe") << "0" << "O'B" << "" << "O" << "0";
+    QTest::newRow("Ñ") << "0" << "PEÑ" << "" << "O" << "0";
+    QTest::newRow("nobody") << "0" << "ZZZ" << "" << "O" << "0";
+    QTest::newRow("first name alone") << "0" << "" << "MA" << "O" << "0";
+    QTest::newRow("first name, billed to a company") << "0" << "" << "MA" << "O" << "1";
+    QTest::newRow("first name, either type") << "0" << "" << "JO" << "W" << "0";
+    QTest::newRow("no name at all") << "0" << "" << "" << "O" << "0";
+    // As the window sends them: '2' once the first name box has the focus,
+    // the last name as it stands, "-" when the clerk came from another box.
+    QTest::newRow("2: first name alone") << "2" << "" << "MA" << "O" << "0";
+    QTest::newRow("2: first name, billed to a company") << "2" << "" << "MA" << "O" << "1";
+    QTest::newRow("2: first name, no last name") << "2" << "-" << "MA" << "O" << "1";
+    QTest::newRow("2: last and first name") << "2" << "GARCIA" << "MA" << "O" << "0";
+    QTest::newRow("2: last and first name, billed to a company") << "2" << "REYES" << "J" << "O" << "1";
+    QTest::newRow("2: first name, either type") << "2" << "" << "JO" << "W" << "1";
 }
 
 void TestSearcherRows::patientSearch()
 {
+    QFETCH(QString, code);
     QFETCH(QString, last);
     QFETCH(QString, first);
     QFETCH(QString, type);
     QFETCH(QString, receivable);
-    const auto expected = rowsOf(m_server->query(patientsPlainly, {last, first, type, receivable}));
+    const QString prefix = last == QLatin1String("-") ? QString() : last;
+    const auto expected = rowsOf(m_server->query(patientsPlainly, {prefix, first, type, receivable}));
     const auto actual = rowsOf(m_server->execute(
-        QStringLiteral("QUINSET..spQns_SearchPatient_New '0',%1,%2,'-','-', %3, %4")
-            .arg(db::quoted(last), db::quoted(first), db::quoted(type), db::quoted(receivable))));
+        QStringLiteral("QUINSET..spQns_SearchPatient_New %1,%2,%3,'-','-', %4, %5")
+            .arg(db::quoted(code), db::quoted(last), db::quoted(first), db::quoted(type), db::quoted(receivable))));
     QCOMPARE(actual.size(), expected.size());
     QCOMPARE(actual, expected);
 }
