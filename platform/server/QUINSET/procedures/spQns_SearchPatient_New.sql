@@ -20,7 +20,7 @@ AS
 IF @SearchCode IN ('0', '2') AND NOT (@SearchCode = '0' AND @HospNum NOT IN ('', '-'))
     SELECT m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
            ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r
-                    WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1), '') AS "Control No.",
+                    WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1), '') AS "Control No.",
            m.HospNum AS "Hospital No.",
            ifnull(cs.ListCivilStatus, '') AS "Civil Status", m.Sex AS "Sex",
            ifnull(m.BirthDateShown, '') AS "Birth Date",
@@ -56,7 +56,7 @@ ELSE
     )
     SELECT m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
            ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r
-                    WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1), '') AS "Control No.",
+                    WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1), '') AS "Control No.",
            m.HospNum AS "Hospital No.",
            ifnull(cs.ListCivilStatus, '') AS "Civil Status", m.Sex AS "Sex",
            ifnull(strftime('%m/%d/%Y', m.Birthdate), '') AS "Birth Date",
