@@ -23,6 +23,9 @@ namespace {
 const QStringList lastNamePrefixes = {"SANTOS", "DELA", "PEÑ", "MA", "O'B", "GARCIA", "VILLANUEVA", "TAN", "QUI", "LUNA"};
 // Texts looked for anywhere in the last name ("-AN" typed in the request search).
 const QStringList containsTexts = {"AN", "EZ", "OS", "IL", "RA", "UY", "ÑA", "MAN", "DEL", "CRU"};
+// First names nobody bears.
+const QStringList absentFirstNames = {"XAVIERA", "ZENAIDA", "YOLANDA", "QUIRINO", "URSULA",
+                                      "OSWALDO", "HEIDI", "IGNACIO", "FAUSTINO", "DOMINADOR"};
 
 struct Bench
 {
@@ -30,6 +33,8 @@ struct Bench
     sqlite::Database direct;
     QStringList hospNums;
     QStringList controlNums;
+    QStringList commonFirstNames; // "MA" and the names the data was made with
+    QStringList rareFirstNames;   // the sample patients', one bearer each
 };
 
 Bench &bench()
@@ -38,24 +43,36 @@ Bench &bench()
     return b;
 }
 
-// The window as the clerk leaves it before pressing Enter in a box.
-void enterIn(frmSearcher &f, const QString &mode, const QString &code, QLineEdit *box, const QString &text)
+// The window as the clerk leaves it before pressing Enter in a box: the
+// others show "-", the first name box is empty unless it is the one.
+void enterIn(frmSearcher &f, const QString &mode, const QString &code, QLineEdit *box, const QString &text,
+             bool billedToCompany)
 {
     Globals::SearchModeKey = mode;
     f.SearchCode = code;
     for (QLineEdit *other : {f.txtLastName, f.txtHospNo, f.txtControlNo})
         other->setText(other == box ? text : QStringLiteral("-"));
+    f.txtFirstName->setText(box == f.txtFirstName ? text : QString());
+    f.chkReceivable->setChecked(billedToCompany);
     f.cmdSearch_Click();
 }
 
+// The next of a case's values: each case goes on through its list from one
+// round to the next, so that a long list is met whole.
+const QString &nextOf(const QStringList &values)
+{
+    static std::map<const QStringList *, qsizetype> next;
+    qsizetype &i = next[&values];
+    return values.at(i++ % values.size());
+}
+
 void Searcher(benchmark::State &state, const QString &mode, const QString &code, QLineEdit *frmSearcher::*box,
-              const QStringList &values)
+              const QStringList &values, bool billedToCompany = false)
 {
     auto &f = platform::Forms::load<frmSearcher>();
-    int i = 0;
     qint64 rows = 0;
     for (auto _ : state) {
-        enterIn(f, mode, code, f.*box, values.at(i++ % values.size()));
+        enterIn(f, mode, code, f.*box, nextOf(values), billedToCompany);
         benchsupport::paintNow(f.grdPatient);
         rows += f.grdPatient->Rows() - 1;
     }
@@ -67,12 +84,11 @@ void Searcher(benchmark::State &state, const QString &mode, const QString &code,
 void Direct(benchmark::State &state, benchsupport::Direct &query, const std::map<std::string, QString> &fixed,
             const char *varying, const QStringList &values)
 {
-    int i = 0;
     qint64 rows = 0;
     for (auto _ : state) {
         for (const auto &[name, value] : fixed)
             query.bind(name.c_str(), value);
-        query.bind(varying, values.at(i++ % values.size()));
+        query.bind(varying, nextOf(values));
         const auto result = query.run();
         rows += qint64(result.size());
         benchmark::DoNotOptimize(result);
@@ -137,6 +153,13 @@ void prepare()
         b.hospNums << sample.value(r, 0).toString();
         b.controlNums << sample.value(r, 1).toString();
     }
+    // The first names the data was made with are each borne by some 10,000
+    // patients; the sample patients' by one.
+    b.commonFirstNames << QStringLiteral("MA");
+    const db::Recordset firstNames = b.server->query(QStringLiteral(
+        "SELECT FirstName, count(*) FROM Patient_Data.tbMaster GROUP BY FirstName HAVING count(*) = 1 OR count(*) > 1000"));
+    for (int r = 0; r < firstNames.recordCount(); ++r)
+        (firstNames.value(r, 1).toLongLong() == 1 ? b.rareFirstNames : b.commonFirstNames) << firstNames.value(r, 0).toString();
     b.direct = benchsupport::openDirect(folder);
 
     Globals::CurrentUser = new login::clsCurrentUser;
@@ -174,6 +197,10 @@ int main(int argc, char **argv)
     using Fixed = std::map<std::string, QString>;
     const Fixed patientName = {{"@SearchCode", "0"}, {"@FirstName", ""}, {"@HospNum", "-"}, {"@ControlNum", "-"},
                                {"@PatientType", "O"}, {"@Receivable", "0"}};
+    const Fixed patientFirstName = {{"@SearchCode", "2"}, {"@LastName", "-"}, {"@HospNum", "-"}, {"@ControlNum", "-"},
+                                    {"@PatientType", "O"}, {"@Receivable", "0"}};
+    Fixed patientFirstNameBilled = patientFirstName;
+    patientFirstNameBilled["@Receivable"] = "1";
     const Fixed patientHospNum = {{"@SearchCode", "0"}, {"@LastName", "-"}, {"@FirstName", ""}, {"@ControlNum", "-"},
                                   {"@PatientType", "O"}, {"@Receivable", "0"}};
     const Fixed requestName = {{"@SearchCode", "0"}, {"@FirstName", ""}, {"@HospNum", "-"}, {"@ControlNum", "-"}, {"@AccountNum", ""}};
@@ -185,6 +212,30 @@ int main(int argc, char **argv)
         {"LastName_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtLastName, lastNamePrefixes); }},
         {"LastName_Direct", [&](benchmark::State &s) { Procedure(s, patients, patientName, "@LastName", lastNamePrefixes); }},
         {"LastName_Limit", [&](benchmark::State &s) { Limit(s, patientLimit, "@LastName", lastNamePrefixes); }},
+        {"FirstNameCommon_Searcher",
+         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, b.commonFirstNames); }},
+        {"FirstNameCommon_Direct",
+         [&](benchmark::State &s) { Procedure(s, patients, patientFirstName, "@FirstName", b.commonFirstNames); }},
+        {"FirstNameCommonBilled_Searcher",
+         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, b.commonFirstNames, true); }},
+        {"FirstNameCommonBilled_Direct",
+         [&](benchmark::State &s) { Procedure(s, patients, patientFirstNameBilled, "@FirstName", b.commonFirstNames); }},
+        {"FirstNameRare_Searcher",
+         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, b.rareFirstNames); }},
+        {"FirstNameRare_Direct",
+         [&](benchmark::State &s) { Procedure(s, patients, patientFirstName, "@FirstName", b.rareFirstNames); }},
+        {"FirstNameRareBilled_Searcher",
+         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, b.rareFirstNames, true); }},
+        {"FirstNameRareBilled_Direct",
+         [&](benchmark::State &s) { Procedure(s, patients, patientFirstNameBilled, "@FirstName", b.rareFirstNames); }},
+        {"FirstNameAbsent_Searcher",
+         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, absentFirstNames); }},
+        {"FirstNameAbsent_Direct",
+         [&](benchmark::State &s) { Procedure(s, patients, patientFirstName, "@FirstName", absentFirstNames); }},
+        {"FirstNameAbsentBilled_Searcher",
+         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, absentFirstNames, true); }},
+        {"FirstNameAbsentBilled_Direct",
+         [&](benchmark::State &s) { Procedure(s, patients, patientFirstNameBilled, "@FirstName", absentFirstNames); }},
         {"HospNum_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtHospNo, b.hospNums); }},
         {"HospNum_Direct", [&](benchmark::State &s) { Procedure(s, patients, patientHospNum, "@HospNum", b.hospNums); }},
         {"RequestName_Searcher",
@@ -210,6 +261,12 @@ int main(int argc, char **argv)
     const std::vector<benchsupport::Comparison> comparisons = {
         {"patients by last name, window/SQL", "LastName_Searcher", "LastName_Direct", 0, 50},
         {"patients by last name, SQL/limit", "LastName_Direct", "LastName_Limit", 2, 0},
+        {"first name, common, window/SQL", "FirstNameCommon_Searcher", "FirstNameCommon_Direct", 0, 50},
+        {"first name, common, billed, window/SQL", "FirstNameCommonBilled_Searcher", "FirstNameCommonBilled_Direct", 0, 50},
+        {"first name, rare, window/SQL", "FirstNameRare_Searcher", "FirstNameRare_Direct", 0, 50},
+        {"first name, rare, billed, window/SQL", "FirstNameRareBilled_Searcher", "FirstNameRareBilled_Direct", 0, 50},
+        {"first name, absent, window/SQL", "FirstNameAbsent_Searcher", "FirstNameAbsent_Direct", 0, 50},
+        {"first name, absent, billed, window/SQL", "FirstNameAbsentBilled_Searcher", "FirstNameAbsentBilled_Direct", 0, 50},
         {"patients by hospital number, window/SQL", "HospNum_Searcher", "HospNum_Direct", 0, 50},
         {"requests by last name, window/SQL", "RequestName_Searcher", "RequestName_Direct", 0, 50},
         {"requests by last name, SQL/limit", "RequestName_Direct", "RequestName_Limit", 2, 0},

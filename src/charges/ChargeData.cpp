@@ -98,7 +98,7 @@ QString packageSlipOf(const QString &idNum)
 {
     const db::Recordset rs = open(db::statement(
         QStringLiteral("Select RefNum from Quinset..tbQuinsetRequest Where IDNum = %1 and Status = '' "
-                       "Order By TransDate Desc"),
+                       "Order By TransDate Desc, RequestID Desc"),
         idNum));
     return rs.eof() ? QString() : rs.text(QStringLiteral("RefNum"));
 }

@@ -26,8 +26,14 @@ private slots:
     void requestSearch();
     void nameSearchesReadIndexesInOrder_data();
     void nameSearchesReadIndexesInOrder();
+    void fewBearersAreReadByTheFirstNameIndex();
+    void firstNameAloneChoosesByItsBearers_data();
+    void firstNameAloneChoosesByItsBearers();
 
 private:
+    std::shared_ptr<server::Procedure> procedure(const QString &name);
+    QStringList planOf(const server::Procedure &branch);
+
     QTemporaryDir m_dir;
     std::unique_ptr<server::EmbeddedServer> m_server;
 };
@@ -48,7 +54,7 @@ SELECT m.LastName, m.FirstName, m.MiddleName,
   LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
  WHERE substr(m.LastName, 1, length(?1)) = ?1 AND substr(m.FirstName, 1, length(?2)) = ?2
    AND o.OPDStatus <> 'R' AND (?3 = 'W' OR o.PatientType = ?3) AND (?4 <> '1' OR o.HospPlan = 'C')
- ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC
+ ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC, o.rowid DESC
  LIMIT 500)");
 
 // The open requests whose last name begins with the text (or, contains = 1,
@@ -104,35 +110,59 @@ void TestSearcherRows::cleanupTestCase()
 
 void TestSearcherRows::patientSearch_data()
 {
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("receivable");
-    QTest::newRow("surname") << "SANTOS" << "" << "O" << "0";
-    QTest::newRow("one letter, 500 visits") << "M" << "" << "O" << "0";
-    QTest::newRow("first name narrows") << "GARCIA" << "MA" << "O" << "0";
-    QTest::newRow("in-patients") << "DELA" << "" << "I" << "0";
-    QTest::newRow("either type") << "TAN" << "" << "W" << "0";
-    QTest::newRow("billed to a company") << "REYES" << "" << "O" << "1";
-    QTest::newRow("apostrophe") << "O'B" << "" << "O" << "0";
-    QTest::newRow("Ñ") << "PEÑ" << "" << "O" << "0";
-    QTest::newRow("nobody") << "ZZZ" << "" << "O" << "0";
-    QTest::newRow("first name alone") << "" << "MA" << "O" << "0";
-    QTest::newRow("first name, billed to a company") << "" << "MA" << "O" << "1";
-    QTest::newRow("first name, either type") << "" << "JO" << "W" << "0";
-    QTest::newRow("no name at all") << "" << "" << "O" << "0";
+    QTest::newRow("surname") << "0" << "SANTOS" << "" << "O" << "0";
+    QTest::newRow("one letter, 500 visits") << "0" << "M" << "" << "O" << "0";
+    QTest::newRow("first name narrows") << "0" << "GARCIA" << "MA" << "O" << "0";
+    QTest::newRow("in-patients") << "0" << "DELA" << "" << "I" << "0";
+    QTest::newRow("either type") << "0" << "TAN" << "" << "W" << "0";
+    QTest::newRow("billed to a company") << "0" << "REYES" << "" << "O" << "1";
+    QTest::newRow("apostrophe") << "0" << "O'B" << "" << "O" << "0";
+    QTest::newRow("Ñ") << "0" << "PEÑ" << "" << "O" << "0";
+    QTest::newRow("nobody") << "0" << "ZZZ" << "" << "O" << "0";
+    QTest::newRow("first name alone") << "0" << "" << "MA" << "O" << "0";
+    QTest::newRow("first name, billed to a company") << "0" << "" << "MA" << "O" << "1";
+    QTest::newRow("first name, either type") << "0" << "" << "JO" << "W" << "0";
+    QTest::newRow("no name at all") << "0" << "" << "" << "O" << "0";
+    // As the window sends them: '2' once the first name box has the focus,
+    // the last name as it stands, "-" when the clerk came from another box.
+    QTest::newRow("2: first name alone") << "2" << "" << "MA" << "O" << "0";
+    QTest::newRow("2: first name, billed to a company") << "2" << "" << "MA" << "O" << "1";
+    QTest::newRow("2: first name, no last name") << "2" << "-" << "MA" << "O" << "1";
+    QTest::newRow("2: last and first name") << "2" << "GARCIA" << "MA" << "O" << "0";
+    QTest::newRow("2: last and first name, billed to a company") << "2" << "REYES" << "J" << "O" << "1";
+    QTest::newRow("2: first name, either type") << "2" << "" << "JO" << "W" << "1";
+    // A first name that few bear (a sample patient's, one of the generated
+    // ones) or nobody bears, alone and billed to a company.
+    QTest::newRow("2: one bearer") << "2" << "" << "HIROSHI" << "O" << "0";
+    QTest::newRow("2: one bearer, billed to a company") << "2" << "" << "HIROSHI" << "O" << "1";
+    QTest::newRow("2: one bearer, either type") << "2" << "-" << "HIROSHI" << "W" << "0";
+    QTest::newRow("2: a generated name") << "2" << "" << "JUNE" << "O" << "0";
+    QTest::newRow("2: a generated name, billed to a company") << "2" << "" << "JUNE" << "O" << "1";
+    QTest::newRow("2: a generated name, in-patients") << "2" << "" << "JUNE" << "I" << "0";
+    QTest::newRow("2: a prefix") << "2" << "" << "LOU" << "W" << "1";
+    QTest::newRow("2: nobody") << "2" << "" << "XAVIERA" << "O" << "0";
+    QTest::newRow("2: nobody, billed to a company") << "2" << "" << "XAVIERA" << "O" << "1";
+    QTest::newRow("0: one bearer") << "0" << "" << "HIROSHI" << "O" << "0";
+    QTest::newRow("0: a generated name") << "0" << "-" << "JUNE" << "W" << "1";
 }
 
 void TestSearcherRows::patientSearch()
 {
+    QFETCH(QString, code);
     QFETCH(QString, last);
     QFETCH(QString, first);
     QFETCH(QString, type);
     QFETCH(QString, receivable);
-    const auto expected = rowsOf(m_server->query(patientsPlainly, {last, first, type, receivable}));
+    const QString prefix = last == QLatin1String("-") ? QString() : last;
+    const auto expected = rowsOf(m_server->query(patientsPlainly, {prefix, first, type, receivable}));
     const auto actual = rowsOf(m_server->execute(
-        QStringLiteral("QUINSET..spQns_SearchPatient_New '0',%1,%2,'-','-', %3, %4")
-            .arg(db::quoted(last), db::quoted(first), db::quoted(type), db::quoted(receivable))));
+        QStringLiteral("QUINSET..spQns_SearchPatient_New %1,%2,%3,'-','-', %4, %5")
+            .arg(db::quoted(code), db::quoted(last), db::quoted(first), db::quoted(type), db::quoted(receivable))));
     QCOMPARE(actual.size(), expected.size());
     QCOMPARE(actual, expected);
 }
@@ -166,6 +196,24 @@ void TestSearcherRows::requestSearch()
     QCOMPARE(actual, expected);
 }
 
+std::shared_ptr<server::Procedure> TestSearcherRows::procedure(const QString &name)
+{
+    QFile file(QStringLiteral(":/server/QUINSET/procedures/%1.sql").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto parsed = server::parseProcedureFile(QStringLiteral("QUINSET"), name, QString::fromUtf8(file.readAll()));
+    server::prepareBodies(*parsed, [&](const QString &text) { return m_server->forEngine(text, QStringLiteral("QUINSET")); });
+    return parsed;
+}
+
+// The steps of a branch's plan, as the engine would run its statement.
+QStringList TestSearcherRows::planOf(const server::Procedure &branch)
+{
+    const QString body = branch.body.trimmed();
+    const db::Recordset plan = m_server->query(QStringLiteral("EXPLAIN QUERY PLAN ") + body.chopped(body.endsWith(QLatin1Char(';')) ? 1 : 0));
+    return testsupport::columnOf(plan, 3);
+}
+
 void TestSearcherRows::nameSearchesReadIndexesInOrder_data()
 {
     QTest::addColumn<QString>("procedure");
@@ -176,22 +224,71 @@ void TestSearcherRows::nameSearchesReadIndexesInOrder_data()
 
 // The name branch's plan: its rows from the index in the list's order, so
 // that it stops at the 500th; no temporary B-tree, which would read every
-// row of the name first.
+// row of the name first. (The patient search first asks whether a first
+// name alone is borne by few; its name branch is the one after.)
 void TestSearcherRows::nameSearchesReadIndexesInOrder()
 {
     QFETCH(QString, procedure);
     QFETCH(QString, index);
-    QFile file(QStringLiteral(":/server/QUINSET/procedures/%1.sql").arg(procedure));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const auto parsed = server::parseProcedureFile(QStringLiteral("QUINSET"), procedure, QString::fromUtf8(file.readAll()));
-    server::prepareBodies(*parsed, [&](const QString &text) { return m_server->forEngine(text, QStringLiteral("QUINSET")); });
-    QVERIFY(parsed->chooses());
-    const QString body = parsed->whenTrue->body.trimmed();
-    const db::Recordset plan = m_server->query(QStringLiteral("EXPLAIN QUERY PLAN ") + body.chopped(body.endsWith(QLatin1Char(';')) ? 1 : 0));
-    const QStringList steps = testsupport::columnOf(plan, 3);
+    const auto parsed = this->procedure(procedure);
+    QVERIFY(parsed && parsed->chooses());
+    const server::Procedure *names = parsed->whenTrue.get();
+    if (procedure == QLatin1String("spQns_SearchPatient_New")) {
+        QVERIFY(parsed->whenFalse->chooses());
+        names = parsed->whenFalse->whenTrue.get();
+    }
+    const QStringList steps = planOf(*names);
     const QString shown = steps.join(QStringLiteral(" | "));
     QVERIFY2(steps.value(0).contains(index), qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("TEMP B-TREE")), qPrintable(shown));
+}
+
+// A first name few bear: its bearers straight from the first-name index
+// (their visits are then sorted), never a walk through every patient.
+void TestSearcherRows::fewBearersAreReadByTheFirstNameIndex()
+{
+    const auto parsed = procedure(QStringLiteral("spQns_SearchPatient_New"));
+    QVERIFY(parsed && parsed->chooses());
+    const QString shown = planOf(*parsed->whenTrue).join(QStringLiteral(" | "));
+    QVERIFY2(shown.contains(QStringLiteral("COVERING INDEX Patient_Data__ixMasterSearchFirstName (FirstName>? AND FirstName<?)")),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("SCAN m")), qPrintable(shown));
+}
+
+void TestSearcherRows::firstNameAloneChoosesByItsBearers_data()
+{
+    // On 20,000 patients the bound is 6 times the square root: 849 bearers.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<bool>("few");
+    QTest::newRow("one bearer") << "2" << "" << "HIROSHI" << "-" << true;
+    QTest::newRow("nobody") << "2" << "-" << "XAVIERA" << "-" << true;
+    QTest::newRow("a generated name, some 200") << "0" << "" << "JUNE" << "-" << true;
+    QTest::newRow("a prefix many bear") << "2" << "" << "MA" << "-" << false;
+    QTest::newRow("with a last name") << "2" << "SANTOS" << "HIROSHI" << "-" << false;
+    QTest::newRow("no first name") << "2" << "" << "" << "-" << false;
+    QTest::newRow("a hospital number") << "0" << "" << "HIROSHI" << "00000001" << false;
+}
+
+// The choice the rows above rely on: they cover both ways of reading.
+void TestSearcherRows::firstNameAloneChoosesByItsBearers()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, last);
+    QFETCH(QString, first);
+    QFETCH(QString, hospNum);
+    QFETCH(bool, few);
+    const auto parsed = procedure(QStringLiteral("spQns_SearchPatient_New"));
+    QVERIFY(parsed && parsed->chooses());
+    QString condition = parsed->condition;
+    const QList<QPair<QString, QString>> values = {
+        {"@SearchCode", code}, {"@LastName", last}, {"@FirstName", first}, {"@HospNum", hospNum}};
+    for (const auto &[name, value] : values)
+        condition.replace(name, db::quoted(value));
+    QCOMPARE(m_server->query(QStringLiteral("SELECT CASE WHEN (%1) THEN 1 ELSE 0 END").arg(condition)).value(0, 0).toInt(),
+             few ? 1 : 0);
 }
 
 VELMORA_TEST_MAIN(TestSearcherRows)

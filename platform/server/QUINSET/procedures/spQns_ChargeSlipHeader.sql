@@ -18,7 +18,7 @@ control AS (
     SELECT coalesce(
         (SELECT nullif(r.ControlNum, '') FROM QUINSET.tbQuinsetRequest r WHERE r.RefNum = @ChargeSlipNo),
         (SELECT nullif(r.ControlNum, '') FROM QUINSET.tbQuinsetRequest r
-          WHERE r.IDNum = @IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1),
+          WHERE r.IDNum = @IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1),
         (SELECT nullif(v.ControlNum, '') FROM visitResults v WHERE nullif(v.ControlNum, '') IS NOT NULL
           ORDER BY v.Saved DESC LIMIT 1),
         '') AS ControlNum

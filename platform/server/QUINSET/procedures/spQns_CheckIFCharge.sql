@@ -7,4 +7,4 @@ SELECT coalesce(p.Description, r.PackageID) AS Package, r.ControlNum AS ControlN
   FROM QUINSET.tbQuinsetRequest r
   LEFT JOIN BUILD_FILE.tbPackage p ON p.PackageID = r.PackageID
  WHERE r.IDNum = @IDNum AND r.Status <> 'C'
- ORDER BY r.TransDate DESC;
+ ORDER BY r.TransDate DESC, r.RequestID DESC;

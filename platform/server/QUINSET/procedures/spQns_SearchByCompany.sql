@@ -5,7 +5,7 @@ AS
 SELECT * FROM (
     SELECT m.LastName AS "Last Name", m.FirstName AS "First Name", m.MiddleName AS "Middle Name",
            ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r
-                    WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC LIMIT 1), '') AS "Control No.",
+                    WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1), '') AS "Control No.",
            m.HospNum AS "Hospital No.",
            ifnull(cs.ListCivilStatus, '') AS "Civil Status", m.Sex AS "Sex",
            ifnull(strftime('%m/%d/%Y', m.Birthdate), '') AS "Birth Date",
