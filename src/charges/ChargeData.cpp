@@ -63,8 +63,12 @@ std::optional<ControlNumberHolder> holderOf(const QString &controlNum)
 
 std::optional<RequestDetails> requestOf(const QString &idNum)
 {
-    const db::Recordset rs = open(
-        db::statement(QStringLiteral("Select ControlNum, CaseType from Quinset..tbQuinsetrequest where idnum = %1"), idNum));
+    // The visit's latest request that is not cancelled: the one the patient
+    // list, the charge slip and the "already charged" check name.
+    const db::Recordset rs = open(db::statement(
+        QStringLiteral("Select Top 1 ControlNum, CaseType from Quinset..tbQuinsetrequest where idnum = %1 "
+                       "and isnull(Status,'') <> 'C' order by TransDate desc, RequestID desc"),
+        idNum));
     if (rs.eof())
         return std::nullopt;
     return RequestDetails{rs.text(QStringLiteral("CaseType")), rs.text(QStringLiteral("ControlNum"))};
@@ -97,7 +101,7 @@ std::optional<RequestingDoctor> requestingDoctorOf(const QString &idNum)
 QString packageSlipOf(const QString &idNum)
 {
     const db::Recordset rs = open(db::statement(
-        QStringLiteral("Select RefNum from Quinset..tbQuinsetRequest Where IDNum = %1 and Status = '' "
+        QStringLiteral("Select Top 1 RefNum from Quinset..tbQuinsetRequest Where IDNum = %1 and isnull(Status,'') <> 'C' "
                        "Order By TransDate Desc, RequestID Desc"),
         idNum));
     return rs.eof() ? QString() : rs.text(QStringLiteral("RefNum"));

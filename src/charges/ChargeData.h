@@ -52,12 +52,15 @@ db::Recordset packageLines(const QString &packageId);
 // The stored package total; 0 for no row or no value.
 double packageTotal(const QString &packageText);
 std::optional<ControlNumberHolder> holderOf(const QString &controlNum);
+// The visit's latest request that is not cancelled (the newer by time, then by
+// request number): the one registration editing shows and corrects.
 std::optional<RequestDetails> requestOf(const QString &idNum);
 
 QStringList revenueCentres();
 db::Recordset patientsWithVisits(const QString &lastName, bool receivable);
 std::optional<RequestingDoctor> requestingDoctorOf(const QString &idNum);
-// The charge slip (reference number) of the visit's open package posting; empty when there is none.
+// The charge slip (reference number) of the visit's latest package posting
+// that is not cancelled, with its result or without; empty when there is none.
 QString packageSlipOf(const QString &idNum);
 // The package of the visit's open request; empty when there is none.
 QString packageIdOf(const QString &idNum);

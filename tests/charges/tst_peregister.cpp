@@ -575,7 +575,8 @@ void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()
     });
     QVERIFY(reads.contains(QStringLiteral("Quinset..spQns_GetDoctorName '0000000001B'")));
     QVERIFY(reads.contains(
-        QStringLiteral("Select ControlNum, CaseType from Quinset..tbQuinsetrequest where idnum = '0000000001B'")));
+        QStringLiteral("Select Top 1 ControlNum, CaseType from Quinset..tbQuinsetrequest where idnum = '0000000001B' "
+                       "and isnull(Status,'') <> 'C' order by TransDate desc, RequestID desc")));
     QCOMPARE(control, QStringLiteral("00001"));
     QCOMPARE(examiner, QStringLiteral("1002 DELA CRUZ, JOSE MANALO"));
     QCOMPARE(caseType, 0);
