@@ -1,6 +1,7 @@
 -- Saves a Brask annual examination (result kind 4), or replaces the one
 -- saved before under the same ID number.
--- The request of the ID number then has its result and leaves the pending list.
+-- The request the sheet was opened from then has its result and leaves the
+-- pending list.
 @HospNum varchar(15),
 @IDNum varchar(15),
 @ControlNum varchar(15),
@@ -203,4 +204,15 @@ ON CONFLICT (Kind, IDNum) DO UPDATE SET
     Remarks = excluded.Remarks,
     Transdate = excluded.Transdate,
     DateSaved = datetime('now', 'localtime');
-UPDATE QUINSET.tbQuinsetRequest SET Status = 'R' WHERE IDNum = @IDNum AND Status = '';
+-- The request the sheet was opened from (the visit's open request under the
+-- sheet's control number) now has its result, and so have its package lines;
+-- the visit's other requests stay as they are. Lines first: once the request
+-- is marked it is no longer found as open.
+UPDATE QUINSET.tbQuinsetCharges SET Status = 'R'
+ WHERE Status = '' AND RefNum = (SELECT r.RefNum FROM QUINSET.tbQuinsetRequest r
+                                  WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                                  ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
+UPDATE QUINSET.tbQuinsetRequest SET Status = 'R'
+ WHERE RequestID = (SELECT r.RequestID FROM QUINSET.tbQuinsetRequest r
+                     WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                     ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);

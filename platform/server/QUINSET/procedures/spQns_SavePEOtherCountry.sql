@@ -1,6 +1,7 @@
 -- Saves an Other Country pre-employment examination, or replaces the one
 -- saved before under the same ID number.
--- The request of the ID number then has its result and leaves the pending list.
+-- The request the sheet was opened from then has its result and leaves the
+-- pending list.
 @HospNum varchar(100),
 @IDNum varchar(100),
 @ControlNum varchar(100),
@@ -270,4 +271,15 @@ ON CONFLICT (IDNum) DO UPDATE SET
     Examiner = excluded.Examiner,
     DeptHead = excluded.DeptHead,
     ResultDate = excluded.ResultDate;
-UPDATE QUINSET.tbQuinsetRequest SET Status = 'R' WHERE IDNum = @IDNum AND Status = '';
+-- The request the sheet was opened from (the visit's open request under the
+-- sheet's control number) now has its result, and so have its package lines;
+-- the visit's other requests stay as they are. Lines first: once the request
+-- is marked it is no longer found as open.
+UPDATE QUINSET.tbQuinsetCharges SET Status = 'R'
+ WHERE Status = '' AND RefNum = (SELECT r.RefNum FROM QUINSET.tbQuinsetRequest r
+                                  WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                                  ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
+UPDATE QUINSET.tbQuinsetRequest SET Status = 'R'
+ WHERE RequestID = (SELECT r.RequestID FROM QUINSET.tbQuinsetRequest r
+                     WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                     ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);

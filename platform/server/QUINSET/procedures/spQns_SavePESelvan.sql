@@ -1,6 +1,7 @@
 -- Saves a Selvan annual examination (result kind 3), or replaces the one
 -- saved before under the same ID number.
--- The request of the ID number then has its result and leaves the pending list.
+-- The request the sheet was opened from then has its result and leaves the
+-- pending list.
 @HospNum varchar(15),
 @IDNum varchar(15),
 @ControlNum varchar(4000),
@@ -117,4 +118,15 @@
 AS
 INSERT OR REPLACE INTO QUINSET.tbQuinsetSelvanResult (HospNum, IDNum, ControlNum, LastName, FirstName, MiddleName, CompanyCode, Height, Weight, BP, Pulse, Respiration, Built, U_FarOD, C_FarOD, U_FarOS, C_FarOS, U_NearOD, C_NearOD, U_NearOS, C_NearOS, Vision, U_HearAD, C_HearAD, U_Audio, C_Audio, Speech, Skin, SkinFinding, Head, HeadFinding, Eyes, EyesFinding, Pupils, PupilsFinding, Ears, EarsFinding, Nose, NoseFinding, Mouth, MouthFinding, Neck, NeckFinding, Chest, ChestFinding, Lungs, LungsFinding, Heart, HeartFinding, Abdomen, AbdomenFinding, Back, Backfinding, Anus, AnusFinding, GU, GuFinding, Inguinals, InguinalsFinding, Reflexes, ReflexesFinding, Extremities, ExtremFinding, Dental, DentalFinding, UpperR1, UpperR2, UpperR3, UpperR4, UpperR5, UpperR6, UpperR7, UpperR8, UpperL1, UpperL2, UpperL3, UpperL4, UpperL5, UpperL6, UpperL7, UpperL8, LowerR1, LowerR2, LowerR3, LowerR4, LowerR5, LowerR6, LowerR7, LowerR8, LowerL1, LowerL2, LowerL3, LowerL4, LowerL5, LowerL6, LowerL7, LowerL8, XrayExam, XrayFinding, CBCFinding, UrinalysisFinding, StoolFinding, VDRLFinding, ECGFinding, PsychoFinding, BloodType, Others, Remarks, Recomendation, Examiner, DeptHead, Details, Transdate)
 VALUES (@HospNum, @IDNum, @ControlNum, @LastName, @FirstName, @MiddleName, @CompanyCode, @Height, @Weight, @BP, @Pulse, @Respiration, @Built, @U_FarOD, @C_FarOD, @U_FarOS, @C_FarOS, @U_NearOD, @C_NearOD, @U_NearOS, @C_NearOS, @Vision, @U_HearAD, @C_HearAD, @U_Audio, @C_Audio, @Speech, @Skin, @SkinFinding, @Head, @HeadFinding, @Eyes, @EyesFinding, @Pupils, @PupilsFinding, @Ears, @EarsFinding, @Nose, @NoseFinding, @Mouth, @MouthFinding, @Neck, @NeckFinding, @Chest, @ChestFinding, @Lungs, @LungsFinding, @Heart, @HeartFinding, @Abdomen, @AbdomenFinding, @Back, @Backfinding, @Anus, @AnusFinding, @GU, @GuFinding, @Inguinals, @InguinalsFinding, @Reflexes, @ReflexesFinding, @Extremities, @ExtremFinding, @Dental, @DentalFinding, @UpperR1, @UpperR2, @UpperR3, @UpperR4, @UpperR5, @UpperR6, @UpperR7, @UpperR8, @UpperL1, @UpperL2, @UpperL3, @UpperL4, @UpperL5, @UpperL6, @UpperL7, @UpperL8, @LowerR1, @LowerR2, @LowerR3, @LowerR4, @LowerR5, @LowerR6, @LowerR7, @LowerR8, @LowerL1, @LowerL2, @LowerL3, @LowerL4, @LowerL5, @LowerL6, @LowerL7, @LowerL8, @XrayExam, @XrayFinding, @CBCFinding, @UrinalysisFinding, @StoolFinding, @VDRLFinding, @ECGFinding, @PsychoFinding, @BloodType, @Others, @Remarks, @Recomendation, @Examiner, @DeptHead, @Details, mdy(@Transdate));
-UPDATE QUINSET.tbQuinsetRequest SET Status = 'R' WHERE IDNum = @IDNum AND Status = '';
+-- The request the sheet was opened from (the visit's open request under the
+-- sheet's control number) now has its result, and so have its package lines;
+-- the visit's other requests stay as they are. Lines first: once the request
+-- is marked it is no longer found as open.
+UPDATE QUINSET.tbQuinsetCharges SET Status = 'R'
+ WHERE Status = '' AND RefNum = (SELECT r.RefNum FROM QUINSET.tbQuinsetRequest r
+                                  WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                                  ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
+UPDATE QUINSET.tbQuinsetRequest SET Status = 'R'
+ WHERE RequestID = (SELECT r.RequestID FROM QUINSET.tbQuinsetRequest r
+                     WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                     ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);

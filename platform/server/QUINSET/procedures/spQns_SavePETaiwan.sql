@@ -1,7 +1,7 @@
 -- Saves a Taiwan pre-employment examination (result kind 5), or replaces the
 -- one saved before under the same ID number. The blank values of the form
--- (9, 45, 46, 57, 65, 66) are taken and not kept. The request of the ID
--- number then has its result and leaves the pending list.
+-- (9, 45, 46, 57, 65, 66) are taken and not kept. The request the sheet was
+-- opened from then has its result and leaves the pending list.
 @HospNum varchar(100),
 @IDNum varchar(100),
 @ControlNum varchar(100),
@@ -74,4 +74,15 @@
 AS
 INSERT OR REPLACE INTO QUINSET.tbQuinsetTaiwanResult (HospNum, IDNum, ControlNum, LastName, FirstName, MiddleName, ExamDate, PassportNum, Height, HTRemarks, Weght, WTRemarks, BP, BPRemarks, Pulse, PulseRemarks, Skin, SkinRemarks, VisionR, VisionL, VisionRemarks, Ears, EarsRemarks, Eyes, EyesRemarks, Heart, HeartRemarks, Lungs, LungsRemarks, Liver, LiverRemarks, Spleen, SpleenRemarks, Thyroid, ThyroidRemarks, Lymph, LymphRemarks, External, ExternalRemarks, Hernia, HerniaRemarks, Locomotor, LocoRemarks, Others, LMP, HIV, Screening, Confirmatory, Syphilis, SyphilisA, Hepatitis, HepatitisA, Malaria, Tuberculosis, Stool, Pregnancy, MorphinePos, MorphineNeg, AmphetaminePos, AmphetamineNeg, Remarks, Examiner, DeptHead)
 VALUES (@HospNum, @IDNum, @ControlNum, @LastName, @FirstName, @MiddleName, mdy(@ExamDate), @PassportNum, @Height, @HTRemarks, @Weght, @WTRemarks, @BP, @BPRemarks, @Pulse, @PulseRemarks, @Skin, @SkinRemarks, @VisionR, @VisionL, @VisionRemarks, @Ears, @EarsRemarks, @Eyes, @EyesRemarks, @Heart, @HeartRemarks, @Lungs, @LungsRemarks, @Liver, @LiverRemarks, @Spleen, @SpleenRemarks, @Thyroid, @ThyroidRemarks, @Lymph, @LymphRemarks, @External, @ExternalRemarks, @Hernia, @HerniaRemarks, @Locomotor, @LocoRemarks, @Others, @LMP, @HIV, @Screening, @Confirmatory, @Syphilis, @SyphilisA, @Hepatitis, @HepatitisA, @Malaria, @Tuberculosis, @Stool, @Pregnancy, @MorphinePos, @MorphineNeg, @AmphetaminePos, @AmphetamineNeg, @Remarks, @Examiner, @DeptHead);
-UPDATE QUINSET.tbQuinsetRequest SET Status = 'R' WHERE IDNum = @IDNum AND Status = '';
+-- The request the sheet was opened from (the visit's open request under the
+-- sheet's control number) now has its result, and so have its package lines;
+-- the visit's other requests stay as they are. Lines first: once the request
+-- is marked it is no longer found as open.
+UPDATE QUINSET.tbQuinsetCharges SET Status = 'R'
+ WHERE Status = '' AND RefNum = (SELECT r.RefNum FROM QUINSET.tbQuinsetRequest r
+                                  WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                                  ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
+UPDATE QUINSET.tbQuinsetRequest SET Status = 'R'
+ WHERE RequestID = (SELECT r.RequestID FROM QUINSET.tbQuinsetRequest r
+                     WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                     ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);

@@ -1,5 +1,6 @@
 -- Saves a general physical examination result, or replaces the one saved
--- before under the same ID number, and marks the request as having its result.
+-- before under the same ID number, and marks the request the sheet was opened
+-- from as having its result.
 -- Flags come as '1'/'0', the class as its digit ('' when none was chosen),
 -- the date as mm/dd/yyyy, the type as 'A' or 'P'.
 @HospNum varchar(15),
@@ -159,4 +160,15 @@ ON CONFLICT (IDNum) DO UPDATE SET
     Examdate = excluded.Examdate,
     Type = excluded.Type,
     DateSaved = datetime('now', 'localtime');
-UPDATE QUINSET.tbQuinsetRequest SET Status = 'R' WHERE IDNum = @IDNum AND Status = '';
+-- The request the sheet was opened from (the visit's open request under the
+-- sheet's control number) now has its result, and so have its package lines;
+-- the visit's other requests stay as they are. Lines first: once the request
+-- is marked it is no longer found as open.
+UPDATE QUINSET.tbQuinsetCharges SET Status = 'R'
+ WHERE Status = '' AND RefNum = (SELECT r.RefNum FROM QUINSET.tbQuinsetRequest r
+                                  WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                                  ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
+UPDATE QUINSET.tbQuinsetRequest SET Status = 'R'
+ WHERE RequestID = (SELECT r.RequestID FROM QUINSET.tbQuinsetRequest r
+                     WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
+                     ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
