@@ -110,7 +110,8 @@ QString packageSlipOf(const QString &idNum)
 QString packageIdOf(const QString &idNum)
 {
     const db::Recordset rs = open(db::statement(
-        QStringLiteral("Select Top 1 Category from Quinset..tbQuinsetRequest Where IDNum = %1 and isnull(Status,'') = ''"),
+        QStringLiteral("Select Top 1 Category from Quinset..tbQuinsetRequest Where IDNum = %1 and isnull(Status,'') <> 'C' "
+                       "Order By TransDate Desc, RequestID Desc"),
         idNum));
     return rs.eof() ? QString() : rs.text(QStringLiteral("Category"));
 }

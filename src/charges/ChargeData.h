@@ -62,7 +62,7 @@ std::optional<RequestingDoctor> requestingDoctorOf(const QString &idNum);
 // The charge slip (reference number) of the visit's latest package posting
 // that is not cancelled, with its result or without; empty when there is none.
 QString packageSlipOf(const QString &idNum);
-// The package of the visit's open request; empty when there is none.
+// The package of the visit's latest request that is not cancelled; empty when there is none.
 QString packageIdOf(const QString &idNum);
 
 db::Recordset postings(bool perPackage, const QString &search);

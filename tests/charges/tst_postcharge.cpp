@@ -471,7 +471,8 @@ void TestPostCharge::packageOfAnOpenRequest()
     const QStringList packages{w.GetPackageID("0000000001B"), w.GetPackageID("0000000003B"), w.GetPackageID("NONE")};
     QCOMPARE(packages, (QStringList{"04", "", ""}));
     QCOMPARE(fx.statements().value(0), QStringLiteral("Select Top 1 Category from Quinset..tbQuinsetRequest Where IDNum = "
-                                                      "'0000000001B' and isnull(Status,'') = ''"));
+                                                      "'0000000001B' and isnull(Status,'') <> 'C' "
+                                                      "Order By TransDate Desc, RequestID Desc"));
 }
 
 void TestPostCharge::lineBeingTypedIsInView()

@@ -1,7 +1,9 @@
 -- The patients of a client account ('0') who have a saved client or overseas
 -- examination result under it: the last name as a prefix, one row per
 -- patient, at most 500, in name order. A result belongs to the account it was
--- saved with, or, saved without one, to the account of its request. An
+-- saved with, or, saved without one, to the account of its request (the
+-- visit's latest not cancelled, the newer by time, then by request number; a
+-- cancelled one only when the visit has no other). An
 -- account on file is compared whole, any other argument four wide, both
 -- without regard to case.
 -- Columns: 1 to 3 the names, 4 the control number of the newest result,
@@ -36,7 +38,8 @@ named AS (
            coalesce(nullif(s.Account, ''), q.AccountNum, '') AS Account
       FROM saved s
       LEFT JOIN QUINSET.tbQuinsetRequest q
-        ON q.RequestID = (SELECT max(x.RequestID) FROM QUINSET.tbQuinsetRequest x WHERE x.IDNum = s.IDNum)
+        ON q.RequestID = (SELECT x.RequestID FROM QUINSET.tbQuinsetRequest x WHERE x.IDNum = s.IDNum
+                           ORDER BY x.Status = 'C', x.TransDate DESC, x.RequestID DESC LIMIT 1)
 ),
 newest AS (
     SELECT n.*, row_number() OVER (PARTITION BY n.HospNum ORDER BY n.ExamDate DESC) AS Nth

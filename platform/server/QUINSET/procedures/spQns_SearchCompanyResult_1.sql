@@ -1,6 +1,7 @@
 -- The saved client and overseas examination results of one patient under a
 -- client account ('1'), newest first; a result saved without an account
--- belongs to the account of its request; an account on file is compared
+-- belongs to the account of its request (chosen as spQns_SearchCompanyResult_0
+-- chooses it); an account on file is compared
 -- whole, any other argument four wide, both without regard to case. Columns: 1 the ID number (the
 -- result's key), 2 the examination date, 3 the remarks, 4 and 5 the medical
 -- examiner's name and code, 6 and 7 the department head's name and code.
@@ -44,5 +45,6 @@ SELECT s.IDNum AS "ID No.",
  WHERE s.HospNum = @HospNum AND @Code = '1'
    AND coalesce(nullif(s.Account, ''),
                 (SELECT q.AccountNum FROM QUINSET.tbQuinsetRequest q WHERE q.IDNum = s.IDNum
-                  ORDER BY q.RequestID DESC LIMIT 1), '') = (SELECT Account FROM asked) COLLATE NOCASE
+                  ORDER BY q.Status = 'C', q.TransDate DESC, q.RequestID DESC LIMIT 1), '')
+       = (SELECT Account FROM asked) COLLATE NOCASE
  ORDER BY s.ExamDate DESC;

@@ -5,7 +5,10 @@
 -- general-sheet result, the recommendation of an older-form result),
 -- 4 examiner's name, 5 examiner's code, 6 and 7 the company code and name of
 -- a general-sheet result (the department head's name and code of an
--- older-form result), 8 and 9 the company code and name.
+-- older-form result), 8 and 9 the company code and name (a general-sheet
+-- result's: the account of the visit's latest request not cancelled, the
+-- newer by time, then by request number; a cancelled one only when the visit
+-- has no other).
 -- The arguments are those of every list code: code, last name, first name,
 -- hospital number, control number, account code.
 @Code varchar(1),
@@ -34,7 +37,8 @@ SELECT r.IDNum AS "ID No.",
                CASE p.Type WHEN 'A' THEN 'Annual PE' ELSE 'Pre-employment' END AS Status,
                p.MedicalExaminer AS Examiner, '' AS DeptHead,
                coalesce((SELECT q.AccountNum FROM QUINSET.tbQuinsetRequest q
-                          WHERE q.IDNum = p.IDNum ORDER BY q.RequestID DESC LIMIT 1), '') AS AccountNum
+                          WHERE q.IDNum = p.IDNum
+                          ORDER BY q.Status = 'C', q.TransDate DESC, q.RequestID DESC LIMIT 1), '') AS AccountNum
           FROM QUINSET.tbQuinsetPhysicalExam p
          WHERE p.HospNum = @HospNum AND @Code = '4'
            AND coalesce((SELECT f.Form FROM QUINSET.tbQuinsetGeneralResultForm f WHERE f.IDNum = p.IDNum), 'L') = 'L'

@@ -1,5 +1,6 @@
 -- Visits of patients whose last name begins with the text, newest first, read
--- by position: names, control number (of the visit's open posting), hospital
+-- by position: names, control number (of the visit's latest posting that is
+-- not cancelled, the newer by time, then by request number), hospital
 -- number, ID number, sex. Receivable '1' lists only visits charged to a
 -- company account; '0' every visit. Revoked visits are left out.
 @LastName varchar(30),
@@ -7,7 +8,8 @@
 AS
 SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName,
        coalesce((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r
-                  WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.RequestID DESC LIMIT 1), '') AS ControlNum,
+                  WHERE r.IDNum = o.IDNum AND r.Status <> 'C' ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1), '')
+           AS ControlNum,
        o.HospNum AS HospNum, o.IDNum AS IDNum, m.Sex AS Sex
   FROM Patient_Data.tbMaster m
   JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
