@@ -1,5 +1,6 @@
 // A visit's postings as the desk reaches them from the search window: a
-// control number that a cancelled posting gave up.
+// control number that a cancelled posting gave up, and the search by a
+// number that was cancelled and typed again.
 #include "tst_search_support.h"
 
 #include "charges/frmPERegister.h"
@@ -50,6 +51,13 @@ QStringList requestsOf(Fixture &fx, const QString &idNum)
     return requests;
 }
 
+QString packageName(Fixture &fx, const QString &packageId)
+{
+    return fx.query(QStringLiteral("SELECT Description FROM BUILD_FILE.tbPackage WHERE PackageID = ?"), {packageId})
+        .field(0)
+        .toString();
+}
+
 } // namespace
 
 class TestVisitPostings : public QObject
@@ -58,6 +66,7 @@ class TestVisitPostings : public QObject
 private slots:
     void cancelledPostingsNumberIsFreeAtSave_data();
     void cancelledPostingsNumberIsFreeAtSave();
+    void numberCancelledAndTypedAgainOpensTheVisit();
 };
 
 void TestVisitPostings::cancelledPostingsNumberIsFreeAtSave_data()
@@ -102,6 +111,37 @@ void TestVisitPostings::cancelledPostingsNumberIsFreeAtSave()
     QCOMPARE(fx.messageTexts().value(0), QStringLiteral("Data successfully saved. Do you want to print chargeslips?"));
     // The cancelled posting keeps its number.
     QCOMPARE(requestsOf(fx, QStringLiteral("0000000003B")), QStringList{"00003/C/01"});
+}
+
+// A visit whose posting was cancelled and posted again under the same
+// number is one line of the search by that number, and the search opens it.
+void TestVisitPostings::numberCancelledAndTypedAgainOpensTheVisit()
+{
+    Fixture fx;
+    testsupport::inModal<frmPERegister>([&](frmPERegister &w) {
+        // The visit's package and examiner come with it.
+        QCOMPARE(w.txtPackageCode->text(), QStringLiteral("01"));
+        fx.answer(vbNo);
+        typeControlNumberAndSave(w, QStringLiteral("00003"));
+        if (w.isVisible())
+            w.close();
+    });
+    searchHospitalNumber(fx, QStringLiteral("00000003"));
+    QCOMPARE(requestsOf(fx, QStringLiteral("0000000003B")), (QStringList{"00003/C/01", "00003//01"}));
+
+    fx.messages.clear();
+    fx.answer(vbOK);
+    fx.answer(vbNo);
+    QString listed;
+    searchtest::inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+        testsupport::type(f.txtControlNo, QStringLiteral("00003"));
+        fx.clearStatements();
+        testsupport::enter(f.txtControlNo);
+        listed = f.lblNumber->text();
+    });
+    QCOMPARE(listed, QStringLiteral("1"));
+    QCOMPARE(fx.messageTexts(), (QStringList{"Package " + packageName(fx, "01") + " was already charged to this patient.",
+                                             "Do you want to edit information?"}));
 }
 
 VELMORA_TEST_MAIN(TestVisitPostings)
