@@ -56,6 +56,7 @@ private slots:
     void windowFitsTheScreen();
     void reprintsWithTheModesSlipType_data();
     void reprintsWithTheModesSlipType();
+    void perPackageAmountIsTheSlips();
 };
 
 void TestRequestCancellation::searchesPerPackageAndPerExam()
@@ -201,6 +202,35 @@ void TestRequestCancellation::reprintsWithTheModesSlipType()
     QVERIFY2(slip->text.contains(QStringLiteral("00000003")) && slip->text.contains(title), qPrintable(slip->text));
     QCOMPARE(slip->text.contains(QStringLiteral("PACKAGE CHARGE SLIP")), perPackage);
     QVERIFY(fx.messages.isEmpty());
+}
+
+// A posting with a line cancelled per exam: its amount in the per-package
+// list is what its slip adds up to.
+void TestRequestCancellation::perPackageAmountIsTheSlips()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    QStringList amounts;
+    std::shared_ptr<chargetest::Slip> slip;
+    inWindow([&](frmRequestCancellation &w) {
+        search(w, QStringLiteral("0000000019B"));
+        amounts << w.grdDetails->TextMatrix(1, 6);
+        w.optPerExam->click();
+        QVERIFY(choose(w, 3, QStringLiteral("L007")));
+        fx.answer(vbYes);
+        w.cmdCancel->click();
+        w.optPerPack->click();
+        amounts << w.grdDetails->TextMatrix(1, 5) + QLatin1Char(' ') + w.grdDetails->TextMatrix(1, 6);
+        slip = chargetest::closeViewer();
+        w.cmdReprint->click();
+        // A posting cancelled whole counts nothing, as its slip does.
+        search(w, QStringLiteral("0000000003B"));
+        amounts << w.grdDetails->TextMatrix(1, 6) + QLatin1Char(' ') + w.grdDetails->TextMatrix(1, 7);
+    });
+    QCOMPARE(amounts, (QStringList{"1210.00", "00000008 1090.00", "0.00 CANCELLED"}));
+    QVERIFY(slip->shown);
+    QVERIFY2(slip->text.contains(QStringLiteral("1,090.00")) && !slip->text.contains(QStringLiteral("1,210.00")),
+             qPrintable(slip->text));
 }
 
 VELMORA_TEST_MAIN(TestRequestCancellation)
