@@ -117,23 +117,15 @@ void TestSearcherRows::cleanupTestCase()
 namespace {
 
 // The visits whose requests hold the number (neither cancelled nor, where no
-// request holds it, those whose cancelled requests had it), each once.
-const QString visitsOfNumberPlainly = QStringLiteral(R"(
-SELECT m.LastName, m.FirstName, m.MiddleName,
-       ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r WHERE r.IDNum = o.IDNum AND r.Status <> 'C'
-                ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1), ''),
-       m.HospNum, ifnull(cs.ListCivilStatus, ''), m.Sex, ifnull(strftime('%m/%d/%Y', m.Birthdate), ''),
-       m.Occupation, m.SSSNum, o.AccountNum, ifnull(c.Company, ''), o.IDNum
-  FROM Patient_Data.tbMaster m NOT INDEXED
-  JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
-  LEFT JOIN Patient_Data.tbCivilStatus cs ON cs.CivilStatus = m.CivilStatus
-  LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
+// request holds it, those whose cancelled requests had it), each once, with
+// the columns of the patient search.
+const QString visitsOfNumberPlainly = patientsPlainly.section(QStringLiteral("\n WHERE "), 0, 0) + QStringLiteral(R"(
  WHERE o.OPDStatus <> 'R' AND o.PatientType = 'O'
    AND o.IDNum IN (SELECT r.IDNum FROM QUINSET.tbQuinsetRequest r NOT INDEXED
                     WHERE r.ControlNum = ?1
                       AND (r.Status <> 'C' OR NOT EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest h NOT INDEXED
                                                            WHERE h.ControlNum = ?1 AND h.Status <> 'C')))
- ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC
+ ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC, o.rowid DESC
  LIMIT 500)");
 
 } // namespace
