@@ -38,6 +38,14 @@ std::optional<Package> packageOf(const QString &idNum)
     return Package{rs.text(QStringLiteral("PackageId")), rs.text(QStringLiteral("Package"))};
 }
 
+std::optional<QString> chargedPackageOf(const QString &idNum)
+{
+    const db::Recordset rs = open(db::statement(QStringLiteral("Quinset..spQns_CheckIFCharge %1"), idNum));
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(QStringLiteral("Package"));
+}
+
 db::Recordset packageLines(const QString &packageId)
 {
     return open(db::statement(QStringLiteral("QuinSet..spQns_SearchPackageDetails %1"), packageId));

@@ -48,6 +48,9 @@ struct RequestingDoctor
 QString lastControlNumber();
 std::optional<Doctor> examinerOf(const QString &idNum);
 std::optional<Package> packageOf(const QString &idNum);
+// The name of the package already charged to a visit (its newest posting not
+// cancelled), as the "already charged" message names it; none when none is.
+std::optional<QString> chargedPackageOf(const QString &idNum);
 db::Recordset packageLines(const QString &packageId);
 // The stored package total; 0 for no row or no value.
 double packageTotal(const QString &packageText);

@@ -59,6 +59,11 @@ QString invalidAmountMessage()
     return QStringLiteral("Invalid Amount...");
 }
 
+QString alreadyChargedMessage(const QString &package)
+{
+    return QStringLiteral("Package ") + package + QStringLiteral(" was already charged to this patient.");
+}
+
 QString plainNumber(double value)
 {
     return QString::number(value, 'f', 10).remove(QRegularExpression(QStringLiteral("\\.?0+$")));

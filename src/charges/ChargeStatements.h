@@ -53,6 +53,8 @@ double amountOf(const QString &text);
 bool isAmount(const QString &text);
 // What the windows say of an amount that is no finite number.
 QString invalidAmountMessage();
+// What the desk is told of a visit that has a package charged already.
+QString alreadyChargedMessage(const QString &package);
 // A number as plain decimal text, without grouping or trailing zeros: 150, 150.5.
 QString plainNumber(double value);
 

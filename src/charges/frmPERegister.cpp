@@ -307,38 +307,55 @@ bool frmPERegister::Save_Charges()
         }
         const QString caseCode = caseType();
         const QString userId = Globals::CurrentUser->employeecode();
-        // The lines and their request are saved whole or not at all; a
-        // refusal is told once the transaction has ended (by the catch below).
-        db::Transaction transaction(Globals::connection());
-        for (int row = 1; row <= m_lines->lastLine(); ++row) {
-            if (vb::Trim(m_lines->cell(row, ChargeGrid::Description)).isEmpty())
-                continue;
-            SavePackage_ToBillingandMaster(vb::Trim(txtHospNo->text()), vb::Trim(txtAdmNo->text()), m_requestNum,
-                                           vb::Trim(m_lines->cell(row, ChargeGrid::Code)),
-                                           charges::amountOf(vb::Trim(m_lines->cell(row, ChargeGrid::Amount))),
-                                           vb::Trim(txtDoctorID->text()), userId, m_refNum, vb::Trim(txtCode->text()),
-                                           vb::Trim(m_lines->cell(row, ChargeGrid::Centre)),
-                                           vb::Trim(txtPackageCode->text()));
+        // The lines and their request are saved whole or not at all, and only
+        // while the visit has no package: another workstation may have posted
+        // to it since this window opened, so it is asked again under the
+        // save's lock. A refusal is told once the transaction has ended.
+        std::optional<QString> chargedMeanwhile;
+        {
+            db::Transaction transaction(Globals::connection());
+            chargedMeanwhile = charges::data::chargedPackageOf(vb::Trim(txtAdmNo->text()));
+            if (!chargedMeanwhile) {
+                writePosting(caseCode, userId);
+                transaction.commit();
+            }
         }
-        charges::PackageRequest request;
-        request.hospNum = vb::Trim(txtHospNo->text());
-        request.idNum = vb::Trim(txtAdmNo->text());
-        request.controlNum = vb::Trim(txtControlNo->text());
-        request.lastName = vb::Trim(txtSname->text());
-        request.firstName = vb::Trim(txtFname->text());
-        request.middleName = vb::Trim(txtMname->text());
-        request.accountNum = vb::Trim(txtCode->text());
-        request.doctorId = vb::Trim(txtDoctorID->text());
-        request.caseType = caseCode;
-        request.packageId = vb::Trim(txtPackageCode->text());
-        request.refNum = m_refNum;
-        Globals::connection().execute(charges::requestStatement(request));
-        transaction.commit();
+        if (chargedMeanwhile) {
+            MsgBox(charges::alreadyChargedMessage(*chargedMeanwhile));
+            return false;
+        }
         return true;
     } catch (const platform::Error &e) {
         MsgBox(e.description(), vbCritical, QStringLiteral("Message"));
         return false;
     }
+}
+
+void frmPERegister::writePosting(const QString &caseCode, const QString &userId)
+{
+    for (int row = 1; row <= m_lines->lastLine(); ++row) {
+        if (vb::Trim(m_lines->cell(row, ChargeGrid::Description)).isEmpty())
+            continue;
+        SavePackage_ToBillingandMaster(vb::Trim(txtHospNo->text()), vb::Trim(txtAdmNo->text()), m_requestNum,
+                                       vb::Trim(m_lines->cell(row, ChargeGrid::Code)),
+                                       charges::amountOf(vb::Trim(m_lines->cell(row, ChargeGrid::Amount))),
+                                       vb::Trim(txtDoctorID->text()), userId, m_refNum, vb::Trim(txtCode->text()),
+                                       vb::Trim(m_lines->cell(row, ChargeGrid::Centre)),
+                                       vb::Trim(txtPackageCode->text()));
+    }
+    charges::PackageRequest request;
+    request.hospNum = vb::Trim(txtHospNo->text());
+    request.idNum = vb::Trim(txtAdmNo->text());
+    request.controlNum = vb::Trim(txtControlNo->text());
+    request.lastName = vb::Trim(txtSname->text());
+    request.firstName = vb::Trim(txtFname->text());
+    request.middleName = vb::Trim(txtMname->text());
+    request.accountNum = vb::Trim(txtCode->text());
+    request.doctorId = vb::Trim(txtDoctorID->text());
+    request.caseType = caseCode;
+    request.packageId = vb::Trim(txtPackageCode->text());
+    request.refNum = m_refNum;
+    Globals::connection().execute(charges::requestStatement(request));
 }
 
 void frmPERegister::SavePackage_ToBillingandMaster(const QString &strHospNum, const QString &strIDnum,

@@ -60,6 +60,8 @@ private:
     void lookUpItem();
     void commitAmount();
     void showTypedTotal();
+    // Writes the grid's lines and the request of the posting.
+    void writePosting(const QString &caseCode, const QString &userId);
 
     charges::ChargeGrid *m_lines;
     QString m_requestNum;

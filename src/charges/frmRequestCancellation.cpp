@@ -100,6 +100,10 @@ void frmRequestCancellation::cmdSearch_Click()
 {
     const bool perPackage = optPerPack->isChecked();
     const db::Recordset rows = charges::data::postings(perPackage, vb::Trim(txtSearch->text()));
+    m_lineCentres.clear();
+    const int centre = rows.fieldIndex(QStringLiteral("RevenueID"));
+    for (int row = 0; centre >= 0 && row < rows.recordCount(); ++row)
+        m_lineCentres << rows.value(row, centre).toString();
     if (rows.eof()) {
         // The lines stay, emptied.
         for (int row = 1; row < grdDetails->Rows(); ++row) {
@@ -150,9 +154,10 @@ void frmRequestCancellation::cmdCancel_Click()
         optPerPack->isChecked()
             ? db::statement(QStringLiteral("QuinSet..spQns_CancelRequest %1, %2, %3"), vb::Trim(cell(ChargeSlip)),
                             vb::Trim(cell(IdNum)), user)
-            : db::statement(QStringLiteral("QuinSet..spQns_CancelRequestPerExam %1, %2, %3, %4, %5"),
+            // The centre tells the line from any other of the slip with its item code.
+            : db::statement(QStringLiteral("QuinSet..spQns_CancelRequestPerExam %1, %2, %3, %4, %5, %6"),
                             vb::Trim(cell(ChargeSlip)), vb::Trim(cell(IdNum)), vb::Trim(cell(Item)),
-                            vb::Trim(cell(TransDate)), user);
+                            vb::Trim(cell(TransDate)), user, m_lineCentres.value(grdDetails->Row() - 1));
     Globals::connection().execute(statement);
     MsgBox(QStringLiteral("Data successfuly cancelled."), vbInformation, QStringLiteral("Message"));
     cmdSearch_Click();

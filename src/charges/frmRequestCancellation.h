@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
 namespace platform { class FlexGrid; }
 
@@ -39,4 +40,7 @@ private:
     QString cell(int column) const;
     // Whether the current line names a posting at all.
     bool lineChosen() const;
+
+    // The revenue centre of each line listed per exam, which the list does not show.
+    QStringList m_lineCentres;
 };

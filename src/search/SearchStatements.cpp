@@ -50,11 +50,6 @@ QString searchOutPatientByCompany(const QString &account)
     return db::statement(QStringLiteral("QUINSET..spQns_SearchOutPatient ('2','','','',%1)"), account);
 }
 
-QString checkIfCharge(const QString &idNum)
-{
-    return db::statement(QStringLiteral("Quinset..spQns_CheckIFCharge %1"), idNum);
-}
-
 QString searchResult(const QString &code, const QString &last, const QString &first, const QString &hospNo,
                      const QString &controlNo)
 {

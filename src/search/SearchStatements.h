@@ -23,9 +23,6 @@ QString searchByCompany(const QString &account);
 QString searchRequestByCompany(const QString &account);
 QString searchOutPatientByCompany(const QString &account);
 
-// The charge check of a visit.
-QString checkIfCharge(const QString &idNum);
-
 // The result inquiry: a name search with its code, the company search (code
 // "3") and the list of a patient's saved results (codes "4", "6", "8").
 QString searchResult(const QString &code, const QString &last, const QString &first, const QString &hospNo,

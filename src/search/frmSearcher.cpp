@@ -1,5 +1,7 @@
 #include "search/frmSearcher.h"
 
+#include "charges/ChargeData.h"
+#include "charges/ChargeStatements.h"
 #include "controls/Controls.h"
 #include "controls/MsgBox.h"
 #include "db/Connection.h"
@@ -174,11 +176,10 @@ void frmSearcher::OpenPatientEntry()
 
 bool frmSearcher::isAlreadyCharge(const QString &IDNum)
 {
-    const db::Recordset charged = Globals::connection().open(SearchStatements::checkIfCharge(IDNum));
-    if (charged.eof())
+    const std::optional<QString> package = charges::data::chargedPackageOf(IDNum);
+    if (!package)
         return false;
-    platform::MsgBox(QStringLiteral("Package ") + charged.text(QStringLiteral("Package"))
-                     + QStringLiteral(" was already charged to this patient."));
+    platform::MsgBox(charges::alreadyChargedMessage(*package));
     return true;
 }
 

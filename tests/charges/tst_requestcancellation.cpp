@@ -56,6 +56,9 @@ private slots:
     void windowFitsTheScreen();
     void reprintsWithTheModesSlipType_data();
     void reprintsWithTheModesSlipType();
+    void perPackageAmountIsTheSlips();
+    void perExamCancelsTheChosenLineAlone_data();
+    void perExamCancelsTheChosenLineAlone();
 };
 
 void TestRequestCancellation::searchesPerPackageAndPerExam()
@@ -115,7 +118,7 @@ void TestRequestCancellation::cancelsOneExamination()
         w.cmdCancel->click();
     });
     QCOMPARE(fx.statements().value(0),
-             QStringLiteral("QuinSet..spQns_CancelRequestPerExam '00000005', '0000000001B', 'X002', '%1', 'ADMIN'").arg(sent));
+             QStringLiteral("QuinSet..spQns_CancelRequestPerExam '00000005', '0000000001B', 'X002', '%1', 'ADMIN', 'XR'").arg(sent));
     const db::Recordset lines = fx.query("SELECT ItemID, Status FROM QUINSET.tbQuinsetCharges WHERE RefNum = '00000005' ORDER BY ChargeID");
     QStringList states;
     for (const auto &row : lines.rows())
@@ -201,6 +204,79 @@ void TestRequestCancellation::reprintsWithTheModesSlipType()
     QVERIFY2(slip->text.contains(QStringLiteral("00000003")) && slip->text.contains(title), qPrintable(slip->text));
     QCOMPARE(slip->text.contains(QStringLiteral("PACKAGE CHARGE SLIP")), perPackage);
     QVERIFY(fx.messages.isEmpty());
+}
+
+// A posting with a line cancelled per exam: its amount in the per-package
+// list is what its slip adds up to.
+void TestRequestCancellation::perPackageAmountIsTheSlips()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    QStringList amounts;
+    std::shared_ptr<chargetest::Slip> slip;
+    inWindow([&](frmRequestCancellation &w) {
+        search(w, QStringLiteral("0000000019B"));
+        amounts << w.grdDetails->TextMatrix(1, 6);
+        w.optPerExam->click();
+        QVERIFY(choose(w, 3, QStringLiteral("L007")));
+        fx.answer(vbYes);
+        w.cmdCancel->click();
+        w.optPerPack->click();
+        amounts << w.grdDetails->TextMatrix(1, 5) + QLatin1Char(' ') + w.grdDetails->TextMatrix(1, 6);
+        slip = chargetest::closeViewer();
+        w.cmdReprint->click();
+        // A posting cancelled whole counts nothing, as its slip does.
+        search(w, QStringLiteral("0000000003B"));
+        amounts << w.grdDetails->TextMatrix(1, 6) + QLatin1Char(' ') + w.grdDetails->TextMatrix(1, 7);
+    });
+    QCOMPARE(amounts, (QStringList{"1210.00", "00000008 1090.00", "0.00 CANCELLED"}));
+    QVERIFY(slip->shown);
+    QVERIFY2(slip->text.contains(QStringLiteral("1,090.00")) && !slip->text.contains(QStringLiteral("1,210.00")),
+             qPrintable(slip->text));
+}
+
+void TestRequestCancellation::perExamCancelsTheChosenLineAlone_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("centre");
+    QTest::newRow("the x-ray's line") << "CHEST PA AND LATERAL" << "XR";
+    QTest::newRow("the same code under another centre") << "DELA CRUZ, JOSE" << "MD";
+}
+
+// The item slip 00000005 gets a second line coded X002, a doctor's fee of a
+// doctor whose code is the x-ray's item code, posted with the slip.
+void TestRequestCancellation::perExamCancelsTheChosenLineAlone()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, centre);
+    Fixture fx;
+    testsupport::startComponents(fx);
+    fx.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetCharges (HospNum, IDNum, RequestNum, RevenueID, ItemID,"
+                            " Description, Amount, DoctorID, UserID, RefNum, AccountNum, PackageID, TransDate)"
+                            " SELECT HospNum, IDNum, RequestNum, 'MD', 'X002', 'DELA CRUZ, JOSE', 400, DoctorID, UserID,"
+                            " RefNum, AccountNum, PackageID, TransDate FROM QUINSET.tbQuinsetCharges"
+                            " WHERE RefNum = '00000005' AND ItemID = 'X002'"));
+    QString sent;
+    inWindow([&](frmRequestCancellation &w) {
+        w.optPerExam->setChecked(true);
+        search(w, QStringLiteral("00000005"));
+        QVERIFY(choose(w, 4, description));
+        QCOMPARE(w.grdDetails->TextMatrix(w.grdDetails->Row(), 3), QStringLiteral("X002"));
+        sent = w.grdDetails->TextMatrix(w.grdDetails->Row(), 8);
+        fx.clearStatements();
+        fx.answer(vbYes);
+        w.cmdCancel->click();
+    });
+    const db::Recordset lines = fx.query(QStringLiteral("SELECT RevenueID, ItemID, Status FROM QUINSET.tbQuinsetCharges"
+                                                        " WHERE RefNum = '00000005' AND ItemID = 'X002' ORDER BY ChargeID"));
+    QStringList states;
+    for (const auto &row : lines.rows())
+        states << row.value(0).toString() + QLatin1Char('=') + row.value(2).toString();
+    QCOMPARE(states, (QStringList{centre == QLatin1String("XR") ? "XR=C" : "XR=",
+                                  centre == QLatin1String("MD") ? "MD=C" : "MD="}));
+    QCOMPARE(fx.statements().value(0),
+             QStringLiteral("QuinSet..spQns_CancelRequestPerExam '00000005', '0000000001B', 'X002', '%1', 'ADMIN', '%2'")
+                 .arg(sent, centre));
 }
 
 VELMORA_TEST_MAIN(TestRequestCancellation)

@@ -29,6 +29,9 @@ private slots:
     void uniqueKeyClashNamesTheKey_data();
     void uniqueKeyClashNamesTheKey();
     void controlNumberMayBeReusedByItsPatient();
+    void controlNumberOfACancelledPostingIsFree_data();
+    void controlNumberOfACancelledPostingIsFree();
+    void databaseMadeBeforeFreesCancelledNumbers();
     void tooLongTextIsRefused_data();
     void tooLongTextIsRefused();
     void widthCountsCharactersNotBytes();
@@ -284,6 +287,87 @@ void TestSchema::controlNumberMayBeReusedByItsPatient()
     f.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetRequest (HospNum, IDNum, ControlNum, RefNum)"
                            " VALUES ('00000001', '0000000001B', '00001', '00000099')"));
     QCOMPARE(f.query(QStringLiteral("SELECT count(*) FROM QUINSET.tbQuinsetRequest WHERE ControlNum = '00001'")).field(0).toInt(), 2);
+}
+
+namespace {
+
+// A request of the sample patient 00000005 (no request of its own) taking a
+// control number, and one of 00000001 changed to it.
+const QString takeNumberNew = QStringLiteral(
+    "INSERT INTO QUINSET.tbQuinsetRequest (HospNum, IDNum, ControlNum, RefNum) VALUES ('00000005', '0000000005B', ?, '00000099')");
+const QString takeNumberChanged = QStringLiteral(
+    "UPDATE QUINSET.tbQuinsetRequest SET ControlNum = ? WHERE IDNum = '0000000001B'");
+
+} // namespace
+
+void TestSchema::controlNumberOfACancelledPostingIsFree_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("taken");
+    // 00003 is 00000003's cancelled posting, 00004 00000007's with its result,
+    // 00006 00000006's open one.
+    QTest::newRow("new request, cancelled posting's number") << takeNumberNew << "00003" << true;
+    QTest::newRow("changed request, cancelled posting's number") << takeNumberChanged << "00003" << true;
+    QTest::newRow("new request, number with a result") << takeNumberNew << "00004" << false;
+    QTest::newRow("changed request, number with a result") << takeNumberChanged << "00004" << false;
+    QTest::newRow("new request, open number") << takeNumberNew << "00006" << false;
+    QTest::newRow("changed request, open number") << takeNumberChanged << "00006" << false;
+}
+
+void TestSchema::controlNumberOfACancelledPostingIsFree()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, number);
+    QFETCH(bool, taken);
+    Fixture f;
+    QString error;
+    try {
+        f.query(sql, {number});
+    } catch (const db::Error &e) {
+        error = e.description();
+    }
+    QVERIFY2(taken == error.isEmpty(), qPrintable(error));
+    if (!taken)
+        QVERIFY2(error.contains(QLatin1String("held by another patient")), qPrintable(error));
+    // The number once taken, its former holder's posting cannot come back to it.
+    if (taken)
+        QVERIFY_THROWS_EXCEPTION(db::Error, f.query(QStringLiteral(
+            "UPDATE QUINSET.tbQuinsetRequest SET Status = '' WHERE IDNum = '0000000003B'")));
+}
+
+// A database made while a cancelled posting still held its number gets the
+// new rule at its next start.
+void TestSchema::databaseMadeBeforeFreesCancelledNumbers()
+{
+    Fixture f;
+    const QString table = f.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
+                                                 " AND name LIKE '%tbQuinsetRequest'")).field(0).toString();
+    const db::Recordset rules = f.query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? AND name LIKE '%ControlNum%'"), {table});
+    QCOMPARE(rules.recordCount(), 2);
+    // The former rule, under the same names: any other patient's request held the number.
+    for (const auto &row : rules.rows()) {
+        const QString name = row.value(0).toString();
+        const bool insert = name.endsWith(QLatin1String("Insert"));
+        f.query(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
+        f.query(QStringLiteral("CREATE TRIGGER \"%1\" BEFORE %2 ON \"%3\" WHEN EXISTS (SELECT 1 FROM \"%3\""
+                               " WHERE ControlNum = NEW.ControlNum AND HospNum <> NEW.HospNum%4) BEGIN SELECT RAISE(ABORT,"
+                               " 'UNIQUE constraint failed: tbQuinsetRequest.ControlNum (held by another patient)'); END")
+                    .arg(name, insert ? QStringLiteral("INSERT") : QStringLiteral("UPDATE OF ControlNum, HospNum"),
+                         table, insert ? QString() : QStringLiteral(" AND RequestID <> NEW.RequestID")));
+    }
+    const QString applied = f.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
+                                                   " AND name LIKE 'QUINSET%tbAppliedScript'")).field(0).toString();
+    f.query(QStringLiteral("DELETE FROM \"%1\" WHERE Name > 'schema/200_requests.sql' AND Name < 'schema/210'").arg(applied));
+    QVERIFY_THROWS_EXCEPTION(db::Error, f.query(takeNumberNew, {QStringLiteral("00003")}));
+
+    server::EmbeddedServer again(f.folder());
+    again.query(takeNumberNew, {QStringLiteral("00003")});
+    QCOMPARE(again.query(QStringLiteral("SELECT HospNum FROM QUINSET..tbQuinsetRequest WHERE ControlNum = '00003'"
+                                        " AND Status <> 'C'")).field(0).toString(),
+             QStringLiteral("00000005"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, again.query(takeNumberChanged, {QStringLiteral("00006")}));
 }
 
 void TestSchema::tooLongTextIsRefused_data()

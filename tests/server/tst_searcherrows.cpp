@@ -18,6 +18,10 @@ class TestSearcherRows : public QObject
 {
     Q_OBJECT
 private slots:
+    // A search by control number: each visit once, the number's holder first of all.
+    void controlNumberListsEachVisitOnce_data();
+    void controlNumberListsEachVisitOnce();
+
     void initTestCase();
     void cleanupTestCase();
     void patientSearch_data();
@@ -107,6 +111,84 @@ void TestSearcherRows::cleanupTestCase()
 {
     m_server.reset();
 }
+
+// ---- The search by control number ----------------------------------------
+
+namespace {
+
+// The visits whose requests hold the number (neither cancelled nor, where no
+// request holds it, those whose cancelled requests had it), each once, with
+// the columns of the patient search.
+const QString visitsOfNumberPlainly = patientsPlainly.section(QStringLiteral("\n WHERE "), 0, 0) + QStringLiteral(R"(
+ WHERE o.OPDStatus <> 'R' AND o.PatientType = 'O'
+   AND o.IDNum IN (SELECT r.IDNum FROM QUINSET.tbQuinsetRequest r NOT INDEXED
+                    WHERE r.ControlNum = ?1
+                      AND (r.Status <> 'C' OR NOT EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest h NOT INDEXED
+                                                           WHERE h.ControlNum = ?1 AND h.Status <> 'C')))
+ ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC, o.rowid DESC
+ LIMIT 500)");
+
+} // namespace
+
+void TestSearcherRows::controlNumberListsEachVisitOnce_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("visits");
+    QTest::newRow("cancelled and typed again on the visit") << "K1" << 1;
+    QTest::newRow("cancelled, then another patient's") << "K2" << 1;
+    QTest::newRow("cancelled only") << "K3" << 1;
+    QTest::newRow("one patient's two visits") << "K4" << 2;
+    QTest::newRow("nobody's") << "K9" << 0;
+}
+
+void TestSearcherRows::controlNumberListsEachVisitOnce()
+{
+    QFETCH(QString, number);
+    QFETCH(int, visits);
+    if (m_server->query(QStringLiteral("SELECT count(*) FROM QUINSET.tbQuinsetRequest WHERE ControlNum LIKE 'K_'"))
+            .field(0).toInt() == 0) {
+        // Out-patient visits without a request: of three patients, and a second visit of the first one.
+        const QList<QStringList> free = rowsOf(m_server->query(QStringLiteral(
+            "SELECT o.IDNum, o.HospNum FROM Patient_Data.tbOutpatient o"
+            " WHERE o.PatientType = 'O' AND o.OPDStatus <> 'R'"
+            "   AND NOT EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest r WHERE r.IDNum = o.IDNum)"
+            "   AND (SELECT count(*) FROM Patient_Data.tbOutpatient v WHERE v.HospNum = o.HospNum"
+            "          AND v.PatientType = 'O' AND v.OPDStatus <> 'R'"
+            "          AND NOT EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest r WHERE r.IDNum = v.IDNum)) >= 2"
+            " ORDER BY o.HospNum, o.IDNum LIMIT 12")));
+        QVERIFY(free.size() >= 6);
+        auto visitOfAnother = [&](const QStringList &patients) {
+            for (const QStringList &visit : free) {
+                if (!patients.contains(visit.at(1)))
+                    return visit;
+            }
+            return QStringList{};
+        };
+        const QStringList a = free.at(0), aAgain = free.at(1);
+        const QStringList b = visitOfAnother({a.at(1)});
+        const QStringList c = visitOfAnother({a.at(1), b.value(1)});
+        QCOMPARE(aAgain.at(1), a.at(1));
+        QVERIFY(!c.isEmpty());
+        const QList<QStringList> requests{{a.at(0), a.at(1), "K1", "C"},      {a.at(0), a.at(1), "K1", ""},
+                                          {a.at(0), a.at(1), "K2", "C"},      {b.at(0), b.at(1), "K2", ""},
+                                          {c.at(0), c.at(1), "K3", "C"},      {a.at(0), a.at(1), "K4", "R"},
+                                          {aAgain.at(0), aAgain.at(1), "K4", ""}};
+        int n = 0;
+        for (const QStringList &r : requests) {
+            m_server->query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetRequest (HospNum, IDNum, ControlNum, RefNum, Status,"
+                                           " TransDate) VALUES (?, ?, ?, ?, ?, datetime('2024-05-20 08:00:00', ?))"),
+                            {r.at(1), r.at(0), r.at(2), QStringLiteral("K%1").arg(++n), r.at(3),
+                             QStringLiteral("+%1 minutes").arg(n)});
+        }
+    }
+    const auto expected = rowsOf(m_server->query(visitsOfNumberPlainly, {number}));
+    const auto actual = rowsOf(m_server->execute(
+        QStringLiteral("QUINSET..spQns_SearchPatient_New '1','-','','-',%1, 'O', '0'").arg(db::quoted(number))));
+    QCOMPARE(expected.size(), visits);
+    QCOMPARE(actual, expected);
+}
+
+// ---- The name and number searches -----------------------------------------
 
 void TestSearcherRows::patientSearch_data()
 {

@@ -1,7 +1,7 @@
 -- Visits to post a package to, at most 500, in name order (a patient's latest
 -- visit first). Search codes: '0' by hospital number when one is given (a
--- "-" stands for none), else by last name; '1' the visit of the request with
--- this control number; '2' by last and first name. Names are prefixes, kept
+-- "-" stands for none), else by last name; '1' the visit holding this control
+-- number; '2' by last and first name. Names are prefixes, kept
 -- in capitals; a first name narrows every name search. Patient type 'O'
 -- out-patients, 'I' in-patients, 'W' either. Receivable '1' keeps only the
 -- visits billed to a company.
@@ -89,7 +89,7 @@ ELSE
          WHERE @SearchCode = '0' AND @HospNum NOT IN ('', '-')
            AND m.HospNum IN (@HospNum, CASE WHEN @HospNum NOT GLOB '*[^0-9]*'
                                             THEN substr('00000000' || @HospNum, -8) END)
-        UNION ALL
+        UNION
         SELECT r.HospNum FROM QUINSET.tbQuinsetRequest r
          WHERE @SearchCode = '1' AND r.ControlNum = @ControlNum
     )
@@ -110,7 +110,14 @@ ELSE
      WHERE o.OPDStatus <> 'R'
        AND (@PatientType = 'W' OR o.PatientType = @PatientType)
        AND (@Receivable <> '1' OR o.HospPlan = 'C')
+       -- A visit once, however many of its requests had the number; the
+       -- visits of the requests that hold it, where one does, else those of
+       -- the cancelled postings that had it.
        AND (@SearchCode <> '1' OR EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest r
-                                           WHERE r.IDNum = o.IDNum AND r.ControlNum = @ControlNum))
-     ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC
+                                           WHERE r.IDNum = o.IDNum AND r.ControlNum = @ControlNum
+                                             AND (r.Status <> 'C'
+                                                  OR NOT EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest h
+                                                                  WHERE h.ControlNum = @ControlNum
+                                                                    AND h.Status <> 'C'))))
+     ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC, o.rowid DESC
      LIMIT 500;

@@ -1,7 +1,7 @@
 -- Examination requests: one row per package posting of a visit.
 -- RefNum is the posting's charge-slip number; Category and PackageID both hold
 -- the posted package. Status: '' open, 'C' cancelled, 'R' with result.
--- A control number belongs to one patient only (trigger below).
+-- A control number belongs to one patient only (triggers in the next file).
 CREATE TABLE IF NOT EXISTS tbQuinsetRequest (
     RequestID INTEGER PRIMARY KEY AUTOINCREMENT,
     RequestNum VARCHAR(10) NOT NULL DEFAULT ''
@@ -41,19 +41,6 @@ CREATE TABLE IF NOT EXISTS tbQuinsetRequest (
     DeptHeadID VARCHAR(15) NOT NULL DEFAULT ''
         CONSTRAINT "tbQuinsetRequest.DeptHeadID longer than 15" CHECK (length(DeptHeadID) <= 15)
 );
-CREATE TRIGGER IF NOT EXISTS trQuinsetRequestControlNumInsert
-BEFORE INSERT ON tbQuinsetRequest
-WHEN EXISTS (SELECT 1 FROM tbQuinsetRequest WHERE ControlNum = NEW.ControlNum AND HospNum <> NEW.HospNum)
-BEGIN
-    SELECT RAISE(ABORT, 'UNIQUE constraint failed: tbQuinsetRequest.ControlNum (held by another patient)');
-END;
-CREATE TRIGGER IF NOT EXISTS trQuinsetRequestControlNumUpdate
-BEFORE UPDATE OF ControlNum, HospNum ON tbQuinsetRequest
-WHEN EXISTS (SELECT 1 FROM tbQuinsetRequest WHERE ControlNum = NEW.ControlNum AND HospNum <> NEW.HospNum
-             AND RequestID <> NEW.RequestID)
-BEGIN
-    SELECT RAISE(ABORT, 'UNIQUE constraint failed: tbQuinsetRequest.ControlNum (held by another patient)');
-END;
 CREATE INDEX IF NOT EXISTS ixQuinsetRequestControlNum ON tbQuinsetRequest (ControlNum);
 CREATE INDEX IF NOT EXISTS ixQuinsetRequestIDNum ON tbQuinsetRequest (IDNum);
 CREATE INDEX IF NOT EXISTS ixQuinsetRequestHospNum ON tbQuinsetRequest (HospNum, TransDate);
