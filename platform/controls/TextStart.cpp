@@ -30,6 +30,12 @@ protected:
             if (auto *box = qobject_cast<QLineEdit *>(watched)) {
                 toStart(box);
                 connect(box, &QLineEdit::textChanged, box, [box] { toStart(box); });
+                // Given the text it holds, a box says nothing of its text but
+                // still puts the cursor after it.
+                connect(box, &QLineEdit::cursorPositionChanged, box, [box](int, int now) {
+                    if (now > 0 && now == box->text().size() && !box->hasSelectedText())
+                        toStart(box);
+                });
             }
         }
         return false;

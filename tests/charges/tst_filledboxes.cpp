@@ -87,6 +87,10 @@ void TestFilledBoxes::filledBoxesShowTheirTextsBeginning()
             w.txtPatname->setText(QStringLiteral("NU"));
             w.cmdSearch->click();
             seen = longBoxes(&w);
+            // Another patient of the list, taken by a click.
+            QTest::mouseClick(w.grdPatient->viewport(), Qt::LeftButton, {},
+                              w.grdPatient->viewport()->mapFrom(w.grdPatient, w.grdPatient->cellRect(2, 1).center()));
+            seen << longBoxes(&w);
         }, [](frmPostCharge &w) { w.cmdClose->click(); });
     } else if (window == QLatin1String("frmPERegister")) {
         auto &f = Forms::load<frmPERegister>();
