@@ -87,7 +87,8 @@ void TestFilledBoxes::filledBoxesShowTheirTextsBeginning()
             w.txtPatname->setText(QStringLiteral("NU"));
             w.cmdSearch->click();
             seen = longBoxes(&w);
-            // Another patient of the list, taken by a click.
+            // Another patient of the list, taken by a click: the window fills
+            // its boxes twice, the second time with the texts they hold.
             QTest::mouseClick(w.grdPatient->viewport(), Qt::LeftButton, {},
                               w.grdPatient->viewport()->mapFrom(w.grdPatient, w.grdPatient->cellRect(2, 1).center()));
             seen << longBoxes(&w);
