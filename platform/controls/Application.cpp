@@ -1,6 +1,7 @@
 #include "controls/Application.h"
 
 #include "controls/MsgBox.h"
+#include "controls/TextStart.h"
 
 #include <exception>
 
@@ -10,6 +11,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Velmora"));
     setOrganizationName(QStringLiteral("Corvanta"));
+    showFilledTextsFromTheirStart(*this);
 }
 
 void reportUnexpectedError(const QString &description)

@@ -1,5 +1,6 @@
 #include "controls/Maximize.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -9,6 +10,30 @@ namespace platform {
 namespace {
 // The title bar and frame that a window manager puts around a window.
 constexpr int windowFrame = 40;
+
+class CentreOnScreen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Before the window itself hears of it: a dialog places itself only
+        // when nothing has moved it.
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto *window = static_cast<QWidget *>(watched);
+            const QRect free = screenFreeArea(window);
+            if (!free.isEmpty()) {
+                QRect placed(QPoint(), window->frameGeometry().size());
+                placed.moveCenter(free.center());
+                window->move(placed.topLeft());
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void maximize(QWidget *window)
@@ -30,6 +55,11 @@ QSize largestWindowSize(const QWidget *window)
     if (free.isEmpty())
         return QSize();
     return QSize(free.width() - windowFrame / 2, free.height() - windowFrame);
+}
+
+void centreOnScreenWhenShown(QWidget *window)
+{
+    window->installEventFilter(new CentreOnScreen(window));
 }
 
 void resizeWithinScreen(QWidget *window, int width, int height)

@@ -24,4 +24,9 @@ QSize largestWindowSize(const QWidget *window);
 // area holds, so that a wide window never runs off a small screen.
 void resizeWithinScreen(QWidget *window, int width, int height);
 
+// Each time the window shows, it stands in the middle of its screen's free
+// area, whatever its parent: a dialog shown over a main window not yet shown
+// would otherwise centre itself over that hidden window.
+void centreOnScreenWhenShown(QWidget *window);
+
 } // namespace platform

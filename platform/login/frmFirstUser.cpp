@@ -2,6 +2,7 @@
 
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
+#include "controls/Maximize.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -62,6 +63,7 @@ frmFirstUser::frmFirstUser(Store store, QWidget *parent) : QDialog(parent), m_st
     layout->addWidget(lblMessage);
     layout->addWidget(buttons);
     setMinimumWidth(400);
+    platform::centreOnScreenWhenShown(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmFirstUser::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
+#include "controls/Maximize.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -43,6 +44,7 @@ frmLogin::frmLogin(Check check, QWidget *parent) : QDialog(parent), m_check(std:
     layout->addWidget(lblMessage);
     layout->addWidget(buttons);
     setMinimumWidth(340);
+    platform::centreOnScreenWhenShown(this);
 
     // The box's own accept would close the dialog before the check.
     disconnect(buttons, nullptr, this, nullptr);

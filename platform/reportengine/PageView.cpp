@@ -1,5 +1,6 @@
 #include "reportengine/PageView.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -146,6 +147,18 @@ void PageView::resizeEvent(QResizeEvent *event)
     QAbstractScrollArea::resizeEvent(event);
     updateGeometry();
     verticalScrollBar()->setValue(qRound(at * pageTop(pageCount())));
+}
+
+void PageView::keyPressEvent(QKeyEvent *event)
+{
+    // Ctrl+Home and Ctrl+End go to the report's first and last page; the
+    // scroll area itself knows only the page and arrow keys.
+    if (event->matches(QKeySequence::MoveToStartOfDocument))
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    else if (event->matches(QKeySequence::MoveToEndOfDocument))
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    else
+        QAbstractScrollArea::keyPressEvent(event);
 }
 
 void PageView::scrollContentsBy(int, int)

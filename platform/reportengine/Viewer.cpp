@@ -75,6 +75,8 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({220, 800});
     layout->addWidget(m_splitter, 1);
+    // Focusing the viewer focuses its pages, which take the page keys.
+    setFocusProxy(m_preview);
 
     connect(m_print, &QToolButton::clicked, this, [this] { PrintReport(); });
     connect(m_export, &QToolButton::clicked, this, [this] { ExportReport(); });

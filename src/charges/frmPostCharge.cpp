@@ -289,8 +289,9 @@ void frmPostCharge::txtEntry_Enter()
 void frmPostCharge::txtAmount_Enter()
 {
     grdCharges_LeaveCell();
-    if (m_lines->addLineAtEnd() && !grdCharges->RowIsVisible(m_lines->lastLine()))
-        grdCharges->setRow(grdCharges->Row() - 1);
+    // On to the next line, added when this was the last: the grid scrolls it
+    // into view, however many lines there are.
+    m_lines->addLineAtEnd();
     m_lines->moveTo(grdCharges->Row() + 1, ChargeGrid::Centre);
 }
 

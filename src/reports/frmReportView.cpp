@@ -42,6 +42,8 @@ void frmReportView::Form_Load()
         platform::MsgBox(e.description(), platform::vbCritical);
         return;
     }
+    // The pages take the keys as the window opens: PageDown with no Tab first.
+    CRViewer1->setFocus();
     if (m_directPrint)
         QTimer::singleShot(0, CRViewer1, [viewer = CRViewer1] { viewer->PrintReport(); });
 }

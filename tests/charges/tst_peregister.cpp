@@ -703,15 +703,20 @@ void TestPERegister::handEnteredLineBeingTypedIsInView()
     auto &f = handOver<frmPERegister>(dangelo);
     // On the small screen the grid lies among fields that scroll, and shows few lines.
     testsupport::openOnSmallScreen(f);
+    // Past the lines any screen shows: every one goes on to a line of its own.
+    const QStringList items{"LB L001", "LB L002", "LB L003", "LB L004", "LB L005", "LB L006", "LB L007",
+                            "LB L008", "XR X001", "XR X002", "XR X003", "XR X004", "US U001", "US U002",
+                            "US U003", "CT C001", "CT C002", "AU A001", "NU N001", "HS H001"};
     QStringList notInView;
+    QStringList entered;
     bool enteredBelowTheView = false;
     int line = 0;
     inWindow<frmPERegister>(f, [&](frmPERegister &w) {
         type(w.txtPackageCode, QStringLiteral("67"));
         emit w.grdDetails->Click();
-        for (int item = 1; item <= 8; ++item) {
-            type(w.txtEntry, QStringLiteral("LB"));
-            type(w.txtEntry, QStringLiteral("L00%1").arg(item));
+        for (const QString &item : items) {
+            type(w.txtEntry, item.section(' ', 0, 0));
+            type(w.txtEntry, item.section(' ', 1));
             enteredBelowTheView = enteredBelowTheView || !chargetest::roomBelow(w.grdDetails, w.grdDetails->Row());
             // Enter on the amount takes the rate and moves to the next line.
             testsupport::enter(w.txtEntry);
@@ -719,9 +724,12 @@ void TestPERegister::handEnteredLineBeingTypedIsInView()
             if (!chargetest::cellInView(w.grdDetails, line, w.grdDetails->Col()) || !chargetest::seenWhole(w.txtEntry))
                 notInView << QStringLiteral("line %1").arg(line);
         }
+        for (int row = 1; row <= items.size(); ++row)
+            entered << w.grdDetails->TextMatrix(row, 1) + QLatin1Char(' ') + w.grdDetails->TextMatrix(row, 2);
     });
     QVERIFY2(enteredBelowTheView, "every line entered had room below it: the test tries nothing");
-    QCOMPARE(line, 9);
+    QCOMPARE(line, 21);
+    QCOMPARE(entered, items);
     QVERIFY2(notInView.isEmpty(), qPrintable(notInView.join(QStringLiteral(", "))));
 }
 

@@ -82,6 +82,7 @@ private slots:
     void amountThatIsNoFiniteNumberIsNeverPosted();
     void packageOfAnOpenRequest();
     void lineBeingTypedIsInView();
+    void twentyLinesTypedAreSavedInOrder();
     void escInALineTakesBackOnlyThatCell();
 };
 
@@ -269,14 +270,15 @@ void TestPostCharge::enterOnTheLastLineAddsOne()
         w.txtAmount->setText(QStringLiteral("10"));
         QTest::keyClick(w.txtAmount, Qt::Key_Return);
         rows = w.grdCharges->Rows();
-        addedLineShown = w.grdCharges->RowIsVisible(10);
+        addedLineShown = chargetest::cellInView(w.grdCharges, 10, 1);
         row = w.grdCharges->Row();
         column = w.grdCharges->Col();
     });
     QCOMPARE(rows, 11);
-    // The new line is entered where it can be seen; else the centre box comes back to line 9.
-    QCOMPARE(row, addedLineShown ? 10 : 9);
+    // The new line is entered, scrolled into view.
+    QCOMPARE(row, 10);
     QCOMPARE(column, 1);
+    QVERIFY(addedLineShown);
 }
 
 void TestPostCharge::savesTheLinesAndPrintsTheItemSlip()
@@ -489,9 +491,7 @@ void TestPostCharge::lineBeingTypedIsInView()
             enterLine(w, item.section(' ', 0, 0), item.section(' ', 1), QString());
             const bool nextInView = chargetest::roomBelow(w.grdCharges, line);
             QTest::keyClick(w.txtAmount, Qt::Key_Return);
-            // Past the last line in view the centre box comes back to the line just entered.
-            if (w.grdCharges->Row() == line)
-                break;
+            QCOMPARE(w.grdCharges->Row(), line + 1);
             enteredBelowTheView = enteredBelowTheView || !nextInView;
             if (!chargetest::cellInView(w.grdCharges, w.grdCharges->Row(), w.grdCharges->Col())
                 || !chargetest::seenWhole(w.cboCharge))
@@ -500,6 +500,66 @@ void TestPostCharge::lineBeingTypedIsInView()
     });
     QVERIFY2(enteredBelowTheView, "every line entered was in view already: the test tries nothing");
     QVERIFY2(notInView.isEmpty(), qPrintable(notInView.join(QStringLiteral(", "))));
+}
+
+// A clerk types line after line where the focus stands, past the lines the
+// grid shows: Enter in an amount always goes on to a new line, so nothing
+// typed lands on a line already entered.
+void TestPostCharge::twentyLinesTypedAreSavedInOrder()
+{
+    Fixture fx;
+    testsupport::startComponents(fx);
+    const QStringList items{"LB L001", "LB L002", "LB L003", "LB L004", "LB L005", "LB L006", "LB L007",
+                            "LB L008", "XR X001", "XR X002", "XR X003", "XR X004", "US U001", "US U002",
+                            "US U003", "CT C001", "CT C002", "AU A001", "NU N001", "HS H001"};
+    QStringList typed;
+    QStringList wrongPlace;
+    std::shared_ptr<chargetest::Slip> slip;
+    inWindow([&](frmPostCharge &w) {
+        findPatient(w, "NU");
+        w.cboCharge->setFocus();
+        const auto keys = [](const QString &text) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        for (int i = 0; i < items.size(); ++i) {
+            const QString amount = QString::number(101 + i);
+            keys(items.at(i).section(' ', 0, 0));
+            keys(items.at(i).section(' ', 1));
+            keys(amount);
+            typed << items.at(i) + QLatin1Char(' ') + amount;
+            const int line = i + 1;
+            const int row = w.grdCharges->Row();
+            const int column = w.grdCharges->Col();
+            if (row != line + 1 || column != charges::ChargeGrid::Centre || QApplication::focusWidget() != w.cboCharge
+                || !chargetest::cellInView(w.grdCharges, row, column) || !chargetest::seenWhole(w.cboCharge))
+                wrongPlace << QStringLiteral("after line %1: line %2, column %3").arg(line).arg(row).arg(column);
+        }
+        fx.answer(vbYes);
+        slip = chargetest::closeViewer();
+        w.cmdSave->click();
+    });
+    QVERIFY2(wrongPlace.isEmpty(), qPrintable(wrongPlace.join(QStringLiteral("; "))));
+    QStringList stored;
+    for (const QStringList &row : testsupport::rowsOf(fx.query(
+             "SELECT printf('%s %s %g', RevenueID, ItemID, Amount) FROM QUINSET.tbQuinsetCharges "
+             "WHERE RefNum = '00000009' ORDER BY ChargeID")))
+        stored << row.value(0);
+    QCOMPARE(stored, typed);
+    // The slip's rows, on whatever pages: number, centre, code, description, amount.
+    QVERIFY(slip->shown);
+    QStringList cells;
+    for (const QString &text : slip->text.split(QLatin1Char('\n')))
+        cells << text.trimmed();
+    QStringList onSlip;
+    for (qsizetype at = cells.indexOf(QStringLiteral("Amount")) + 1; at > 0 && at + 4 < cells.size(); ++at) {
+        if (cells.at(at) != QString::number(onSlip.size() + 1))
+            continue;
+        onSlip << QStringLiteral("%1 %2 %3").arg(cells.at(at + 1), cells.at(at + 2),
+                                               QString::number(cells.at(at + 4).toDouble()));
+        at += 4;
+    }
+    QVERIFY2(onSlip == typed, qPrintable(slip->text));
 }
 
 void TestPostCharge::escInALineTakesBackOnlyThatCell()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 
 using testsupport::Fixture;
@@ -119,6 +120,8 @@ private slots:
     void odbcSettingWithPasswordIsRefused();
     void odbcLogonRefusedStaysInDialog();
     void hashesAreArgon2idAndSalted();
+    void dialogsAreCentredOnTheScreen_data();
+    void dialogsAreCentredOnTheScreen();
 
 private:
     QTemporaryDir m_home;
@@ -508,6 +511,43 @@ void TestLogin::hashesAreArgon2idAndSalted()
     QVERIFY(!login::PasswordHash::verify(b, QStringLiteral("same passwor")));
     QVERIFY(!login::PasswordHash::verify(QString(), QStringLiteral("")));
     QVERIFY(!login::PasswordHash::needsRehash(a));
+}
+
+void TestLogin::dialogsAreCentredOnTheScreen_data()
+{
+    QTest::addColumn<bool>("firstStart");
+    QTest::newRow("first user") << true;
+    QTest::newRow("login") << false;
+}
+
+// The dialogs come up before the main window shows: they stand in the
+// middle of the screen, not over the hidden window's corner.
+void TestLogin::dialogsAreCentredOnTheScreen()
+{
+    QFETCH(bool, firstStart);
+    Fixture fx;
+    useEmbedded(fx.folder());
+    if (!firstStart)
+        addUser(fx, QStringLiteral("NURSE1"), QStringLiteral("MARIA SANTOS"), QStringLiteral("secret-1"), QStringLiteral("QS"));
+    QWidget hiddenMain;
+    hiddenMain.setGeometry(20, 30, 300, 200);
+    QPoint centre;
+    QPoint screenCentre;
+    const auto note = [&](QDialog *d) {
+        centre = d->frameGeometry().center();
+        screenCentre = d->screen()->availableGeometry().center();
+    };
+    if (firstStart)
+        inDialog<login::frmFirstUser>(note);
+    else
+        inDialog<login::frmLogin>(note);
+    login::clsCurrentUser user;
+    user.setPasswordDeptCode(QStringLiteral("QS"));
+    user.sethwndParentForm(&hiddenMain);
+    user.ShowMain();
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("centre %1,%2, screen's %3,%4")
+                            .arg(centre.x()).arg(centre.y()).arg(screenCentre.x()).arg(screenCentre.y())));
 }
 
 VELMORA_TEST_MAIN(TestLogin)

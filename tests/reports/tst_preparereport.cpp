@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -26,6 +27,15 @@ db::Recordset chargeRows(server::EmbeddedServer &, const QStringList &arguments)
 {
     return db::Recordset({"Company", "PatientName", "Amount"},
                          {{"ACME", "DELA CRUZ, JUAN", 500.0}, {"ZETA", "SANTOS, ANA", 250.0}, {"ZETA", arguments.value(0), 1.0}});
+}
+
+// Enough rows for several pages.
+db::Recordset manyRows(server::EmbeddedServer &, const QStringList &)
+{
+    QVector<QVector<QVariant>> rows;
+    for (int i = 1; i <= 400; ++i)
+        rows.append({QStringLiteral("PATIENT NUMBER %1").arg(i)});
+    return db::Recordset({"PatientName"}, rows);
 }
 
 // Five parameter fields, two tables stored against a database of another server.
@@ -144,12 +154,14 @@ private slots:
     void unreadableTableShowsNoViewer();
     void printAsksForAPrinter();
     void escClosesTheViewer();
+    void pageKeysWorkAsTheViewerOpens();
 };
 
 void TestPrepareReport::initTestCase()
 {
     server::EmbeddedServer::registerProcedure(QStringLiteral("QUINSET"), QStringLiteral("spTest_PrepareCharges"), chargeRows);
     server::EmbeddedServer::registerProcedure(QStringLiteral("Patient_Data"), QStringLiteral("spTest_PrepareCharges"), chargeRows);
+    server::EmbeddedServer::registerProcedure(QStringLiteral("QUINSET"), QStringLiteral("spTest_ManyRows"), manyRows);
 }
 
 void TestPrepareReport::emptyDatabaseBecomesQuinSet()
@@ -401,6 +413,40 @@ void TestPrepareReport::escClosesTheViewer()
     QVERIFY(shown);
     QVERIFY(!forced);
     QVERIFY(!Globals::CurrentReport);
+}
+
+// The pages take the keys at once: no Tab or click needed to reach them.
+void TestPrepareReport::pageKeysWorkAsTheViewerOpens()
+{
+    PrepareFixture p;
+    const QString path = p.write(QStringLiteral("Long.rpt"),
+                                 QStringLiteral("[Table T]\nLocation = QUINSET.dbo.spTest_ManyRows\n[Layout]\n"
+                                                "{{#T}}<p>{{PatientName}}</p>{{/T}}"));
+    ModFunc::PrepareReport(QStringLiteral("Quinset"), path, {});
+    QStringList seen;
+    testsupport::whenModal([&](QWidget *w) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w, 2000));
+        auto *viewer = w->findChild<reportengine::Viewer *>(QStringLiteral("CRViewer1"));
+        QVERIFY(viewer);
+        QTRY_VERIFY(!viewer->isReading());
+        QScrollBar *bar = viewer->preview()->verticalScrollBar();
+        const auto press = [&](const QString &name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : w, key, modifiers);
+            seen << name + QLatin1Char(' ')
+                        + (bar->value() == 0 ? QStringLiteral("top")
+                           : bar->value() == bar->maximum() ? QStringLiteral("end")
+                                                            : QStringLiteral("between"));
+        };
+        press("PageDown", Qt::Key_PageDown);
+        press("PageUp", Qt::Key_PageUp);
+        press("Ctrl+End", Qt::Key_End, Qt::ControlModifier);
+        press("Ctrl+Home", Qt::Key_Home, Qt::ControlModifier);
+        w->close();
+    });
+    ModFunc::ShowReport(false, QStringLiteral("Daily Census Report"), false);
+    QCOMPARE(seen, (QStringList{"PageDown between", "PageUp top", "Ctrl+End end", "Ctrl+Home top"}));
 }
 
 VELMORA_TEST_MAIN(TestPrepareReport)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using testsupport::rowsOf;
 
@@ -33,8 +34,11 @@ private slots:
     void fewBearersAreReadByTheFirstNameIndex();
     void firstNameAloneChoosesByItsBearers_data();
     void firstNameAloneChoosesByItsBearers();
+    void revokedVisitsAndLettersPastZ_data();
+    void revokedVisitsAndLettersPastZ();
 
 private:
+    void revokeSomeVisits();
     std::shared_ptr<server::Procedure> procedure(const QString &name);
     QStringList planOf(const server::Procedure &branch);
 
@@ -105,6 +109,7 @@ void TestSearcherRows::initTestCase()
         " r.FirstName, r.MiddleName, r.AccountNum, '1001', 'P', '01', '01', 'G' || substr(r.IDNum, 2, 9),"
         " datetime(r.TransDate, '+1 hour'), CASE WHEN r.RequestID % 4 = 0 THEN 'C' ELSE '' END"
         " FROM QUINSET.tbQuinsetRequest r WHERE r.RequestID % 11 = 0"));
+    revokeSomeVisits();
 }
 
 void TestSearcherRows::cleanupTestCase()
@@ -371,6 +376,111 @@ void TestSearcherRows::firstNameAloneChoosesByItsBearers()
         condition.replace(name, db::quoted(value));
     QCOMPARE(m_server->query(QStringLiteral("SELECT CASE WHEN (%1) THEN 1 ELSE 0 END").arg(condition)).value(0, 0).toInt(),
              few ? 1 : 0);
+}
+
+namespace {
+
+// Every branch of the patient search read plainly: by control number ('1'),
+// by hospital number ('0' with one), else by last and first name. A revoked
+// visit is listed only where ?6 is 1, to show what a row tries. The values:
+// code, control number, hospital number, last name, first name, ?6, patient
+// type, receivable.
+const QString visitsPlainly = QStringLiteral(R"(
+SELECT m.LastName, m.FirstName, m.MiddleName,
+       ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r WHERE r.IDNum = o.IDNum AND r.Status <> 'C'
+                ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1), ''),
+       m.HospNum, ifnull(cs.ListCivilStatus, ''), m.Sex, ifnull(strftime('%m/%d/%Y', m.Birthdate), ''),
+       m.Occupation, m.SSSNum, o.AccountNum, ifnull(c.Company, ''), o.IDNum
+  FROM Patient_Data.tbMaster m NOT INDEXED
+  JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
+  LEFT JOIN Patient_Data.tbCivilStatus cs ON cs.CivilStatus = m.CivilStatus
+  LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
+ WHERE CASE WHEN ?1 = '1'
+            THEN EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest r WHERE r.IDNum = o.IDNum AND r.ControlNum = ?2)
+            WHEN ?1 = '0' AND ?3 NOT IN ('', '-') THEN m.HospNum = ?3
+            ELSE substr(m.LastName, 1, length(?4)) = ?4 AND substr(m.FirstName, 1, length(?5)) = ?5 END
+   AND (o.OPDStatus <> 'R' OR ?6 = 1)
+   AND (?7 = 'W' OR o.PatientType = ?7) AND (?8 <> '1' OR o.HospPlan = 'C')
+ ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum, o.AdmDate DESC, o.rowid DESC
+ LIMIT 500)");
+
+} // namespace
+
+// One visit in ten revoked, so that every branch's rows meet some.
+void TestSearcherRows::revokeSomeVisits()
+{
+    m_server->query(QStringLiteral("UPDATE Patient_Data.tbOutpatient SET OPDStatus = 'R' WHERE rowid % 10 = 7"));
+}
+
+void TestSearcherRows::revokedVisitsAndLettersPastZ_data()
+{
+    // A patient with a revoked visit beside a standing one, and a visit
+    // revoked after its package was posted.
+    const auto firstOf = [this](const QString &sql) { return m_server->query(sql).value(0, 0).toString(); };
+    const QString revokedBesideStanding = firstOf(QStringLiteral(
+        "SELECT r.HospNum FROM Patient_Data.tbOutpatient r JOIN Patient_Data.tbOutpatient s ON s.HospNum = r.HospNum"
+        " WHERE r.OPDStatus = 'R' AND s.OPDStatus <> 'R' ORDER BY r.rowid LIMIT 1"));
+    const QString revokedControlNum = firstOf(QStringLiteral(
+        "SELECT q.ControlNum FROM QUINSET.tbQuinsetRequest q JOIN Patient_Data.tbOutpatient o ON o.IDNum = q.IDNum"
+        " WHERE o.OPDStatus = 'R' AND q.Status = '' ORDER BY q.RequestID LIMIT 1"));
+    QVERIFY(!revokedBesideStanding.isEmpty() && !revokedControlNum.isEmpty());
+
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("controlNum");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("receivable");
+    QTest::addColumn<bool>("enye"); // each name searched for is found with an Ñ
+    // "Ñ" sorts after every unaccented capital and after "z": a bound cut
+    // short there misses the names that hold it right after the prefix.
+    QTest::newRow("first name alone, Ñ after it") << "2" << "" << "NI" << "-" << "-" << "W" << "0" << true;
+    QTest::newRow("first name alone, Ñ after it, out-patients") << "0" << "-" << "NI" << "-" << "-" << "O" << "0" << true;
+    QTest::newRow("first name alone, Ñ after it, billed") << "2" << "-" << "NI" << "-" << "-" << "W" << "1" << true;
+    QTest::newRow("first name alone, Ñ in it") << "2" << "" << "NIÑ" << "-" << "-" << "W" << "0" << true;
+    QTest::newRow("first name alone, many bear it") << "2" << "" << "MA" << "-" << "-" << "W" << "0" << false;
+    QTest::newRow("last name, Ñ after it") << "0" << "PE" << "" << "-" << "-" << "W" << "0" << true;
+    QTest::newRow("last name of two words, Ñ after it") << "0" << "DE LA PE" << "" << "-" << "-" << "W" << "0" << true;
+    QTest::newRow("last and first name, Ñ after both") << "2" << "PE" << "NI" << "-" << "-" << "W" << "0" << true;
+    QTest::newRow("hospital number, a visit revoked") << "0" << "" << "" << revokedBesideStanding << "-" << "W" << "0" << false;
+    QTest::newRow("control number of a revoked visit") << "1" << "-" << "" << "-" << revokedControlNum << "W" << "0" << false;
+}
+
+// Revoked visits are never listed, and a prefix finds every name that
+// begins with it, whichever branch reads them.
+void TestSearcherRows::revokedVisitsAndLettersPastZ()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, last);
+    QFETCH(QString, first);
+    QFETCH(QString, hospNum);
+    QFETCH(QString, controlNum);
+    QFETCH(QString, type);
+    QFETCH(QString, receivable);
+    QFETCH(bool, enye);
+    const auto plainly = [&](int withRevoked) {
+        return rowsOf(m_server->query(visitsPlainly,
+                                      {code, controlNum, hospNum, last == QLatin1String("-") ? QString() : last,
+                                       first, withRevoked, type, receivable}));
+    };
+    const auto expected = plainly(0);
+    // What the row tries: a revoked visit to leave out, and names with Ñ to list.
+    QVERIFY2(plainly(1) != expected, "no revoked visit among the visits found");
+    const auto holdsEnye = [&](int column) {
+        return std::any_of(expected.cbegin(), expected.cend(),
+                           [column](const QStringList &row) { return row.value(column).contains(QStringLiteral("Ñ")); });
+    };
+    const bool byName = code != QLatin1String("1") && (code != QLatin1String("0") || hospNum == QLatin1String("-"));
+    const bool lastHoldsIt = !byName || last.isEmpty() || last == QLatin1String("-") || holdsEnye(0);
+    const bool firstHoldsIt = !byName || first.isEmpty() || holdsEnye(1);
+    QCOMPARE(byName && lastHoldsIt && firstHoldsIt, enye);
+    const auto actual = rowsOf(m_server->execute(
+        QStringLiteral("QUINSET..spQns_SearchPatient_New %1,%2,%3,%4,%5, %6, %7")
+            .arg(db::quoted(code), db::quoted(last), db::quoted(first), db::quoted(hospNum), db::quoted(controlNum),
+                 db::quoted(type), db::quoted(receivable))));
+    QCOMPARE(actual.size(), expected.size());
+    QCOMPARE(actual, expected);
 }
 
 VELMORA_TEST_MAIN(TestSearcherRows)
