@@ -271,14 +271,7 @@ ON CONFLICT (IDNum) DO UPDATE SET
     Examiner = excluded.Examiner,
     DeptHead = excluded.DeptHead,
     ResultDate = excluded.ResultDate;
--- The request the sheet was opened from (the visit's open request under the
--- sheet's control number) now has its result, and so have its package lines;
--- the visit's other requests stay as they are. Lines first: once the request
--- is marked it is no longer found as open.
-UPDATE QUINSET.tbQuinsetCharges SET Status = 'R'
- WHERE Status = '' AND RefNum = (SELECT r.RefNum FROM QUINSET.tbQuinsetRequest r
-                                  WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
-                                  ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
+-- The sheet's request alone has its result now; its open lines follow it.
 UPDATE QUINSET.tbQuinsetRequest SET Status = 'R'
  WHERE RequestID = (SELECT r.RequestID FROM QUINSET.tbQuinsetRequest r
                      WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''

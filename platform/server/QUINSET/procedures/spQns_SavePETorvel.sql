@@ -100,14 +100,7 @@
 AS
 INSERT OR REPLACE INTO QUINSET.tbQuinsetTorvelResult (HospNum, IDNum, ControlNum, LastName, FirstName, MiddleName, CompanyCode, Mark, Diseases, BP, Pulse, Respiration, Height, Weight, U_FarOD, C_FarOD, U_FarOS, C_FarOS, U_NearOD, C_NearOD, U_NearOS, C_NearOS, Vision, HearAD, HearAS, Dental, DentalFinding, UpperR1, UpperR2, UpperR3, UpperR4, UpperR5, UpperR6, UpperR7, UpperR8, UpperL1, UpperL2, UpperL3, UpperL4, UpperL5, UpperL6, UpperL7, UpperL8, LowerR1, LowerR2, LowerR3, LowerR4, LowerR5, LowerR6, LowerR7, LowerR8, LowerL1, LowerL2, LowerL3, LowerL4, LowerL5, LowerL6, LowerL7, LowerL8, Skin, SkinFinding, Head, HeadFinding, Neck, NeckFinding, Chest, ChestFinding, Abdomen, AbdomenFinding, Genitals, GenitalsFinding, Extremities, ExtremFinding, Reflexes, ReflexesFinding, Others, OthersFinding, Urinalysis, UrineFinding, Albumin, AlbuminFinding, Sugar, SugarFinding, Fecalysis, FecaFinding, XrayNum, Xray, XrayFinding, Remarks, Examiner, DeptHead, Transdate)
 VALUES (@HospNum, @IDNum, @ControlNum, @LastName, @FirstName, @MiddleName, COALESCE(NULLIF(@CompanyCode, ''), (SELECT q.AccountNum FROM QUINSET.tbQuinsetRequest q WHERE q.IDNum = @IDNum AND q.Status <> 'C' ORDER BY q.ControlNum = @ControlNum DESC, q.TransDate DESC, q.RequestID DESC LIMIT 1), @CompanyCode), @Mark, @Diseases, @BP, @Pulse, @Respiration, @Height, @Weight, @U_FarOD, @C_FarOD, @U_FarOS, @C_FarOS, @U_NearOD, @C_NearOD, @U_NearOS, @C_NearOS, @Vision, @HearAD, @HearAS, @Dental, @DentalFinding, @UpperR1, @UpperR2, @UpperR3, @UpperR4, @UpperR5, @UpperR6, @UpperR7, @UpperR8, @UpperL1, @UpperL2, @UpperL3, @UpperL4, @UpperL5, @UpperL6, @UpperL7, @UpperL8, @LowerR1, @LowerR2, @LowerR3, @LowerR4, @LowerR5, @LowerR6, @LowerR7, @LowerR8, @LowerL1, @LowerL2, @LowerL3, @LowerL4, @LowerL5, @LowerL6, @LowerL7, @LowerL8, @Skin, @SkinFinding, @Head, @HeadFinding, @Neck, @NeckFinding, @Chest, @ChestFinding, @Abdomen, @AbdomenFinding, @Genitals, @GenitalsFinding, @Extremities, @ExtremFinding, @Reflexes, @ReflexesFinding, @Others, @OthersFinding, @Urinalysis, @UrineFinding, @Albumin, @AlbuminFinding, @Sugar, @SugarFinding, @Fecalysis, @FecaFinding, @XrayNum, @Xray, @XrayFinding, @Remarks, @Examiner, @DeptHead, mdy(@Transdate));
--- The request the sheet was opened from (the visit's open request under the
--- sheet's control number) now has its result, and so have its package lines;
--- the visit's other requests stay as they are. Lines first: once the request
--- is marked it is no longer found as open.
-UPDATE QUINSET.tbQuinsetCharges SET Status = 'R'
- WHERE Status = '' AND RefNum = (SELECT r.RefNum FROM QUINSET.tbQuinsetRequest r
-                                  WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
-                                  ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
+-- The sheet's request alone has its result now; its open lines follow it.
 UPDATE QUINSET.tbQuinsetRequest SET Status = 'R'
  WHERE RequestID = (SELECT r.RequestID FROM QUINSET.tbQuinsetRequest r
                      WHERE r.IDNum = @IDNum AND r.ControlNum = @ControlNum AND r.Status = ''
