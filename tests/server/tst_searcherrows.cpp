@@ -385,16 +385,7 @@ namespace {
 // visit is listed only where ?6 is 1, to show what a row tries. The values:
 // code, control number, hospital number, last name, first name, ?6, patient
 // type, receivable.
-const QString visitsPlainly = QStringLiteral(R"(
-SELECT m.LastName, m.FirstName, m.MiddleName,
-       ifnull((SELECT r.ControlNum FROM QUINSET.tbQuinsetRequest r WHERE r.IDNum = o.IDNum AND r.Status <> 'C'
-                ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1), ''),
-       m.HospNum, ifnull(cs.ListCivilStatus, ''), m.Sex, ifnull(strftime('%m/%d/%Y', m.Birthdate), ''),
-       m.Occupation, m.SSSNum, o.AccountNum, ifnull(c.Company, ''), o.IDNum
-  FROM Patient_Data.tbMaster m NOT INDEXED
-  JOIN Patient_Data.tbOutpatient o ON o.HospNum = m.HospNum
-  LEFT JOIN Patient_Data.tbCivilStatus cs ON cs.CivilStatus = m.CivilStatus
-  LEFT JOIN BUILD_FILE.tbCoCompany c ON c.Accountnum = o.AccountNum AND o.AccountNum <> ''
+const QString visitsPlainly = patientsPlainly.section(QStringLiteral("\n WHERE "), 0, 0) + QStringLiteral(R"(
  WHERE CASE WHEN ?1 = '1'
             THEN EXISTS (SELECT 1 FROM QUINSET.tbQuinsetRequest r WHERE r.IDNum = o.IDNum AND r.ControlNum = ?2)
             WHEN ?1 = '0' AND ?3 NOT IN ('', '-') THEN m.HospNum = ?3
