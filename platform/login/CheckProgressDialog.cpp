@@ -1,5 +1,7 @@
 #include "login/CheckProgressDialog.h"
 
+#include "controls/MsgBox.h"
+
 #include <QCoreApplication>
 
 namespace login {
@@ -29,6 +31,7 @@ bool CheckProgressDialog::shown(int permille)
                 .arg(m_file),
             QStringLiteral("Cancel"), 0, 1000, m_parent);
         m_dialog->setObjectName(QStringLiteral("dlgCheckProgress"));
+        m_dialog->setWindowTitle(platform::applicationTitle());
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoReset(false);

@@ -94,7 +94,7 @@ bool openingWithoutLogWanted(const server::LogNotApplied &refused)
         QStringLiteral("The database \"%1\" was not closed, and the log that lies beside it does not fit it: with the "
                        "log the engine's integrity check finds faults in it, without it none.\n\nOpen the database "
                        "without the log? Choose No to leave the folder as it is, and put back the database the log "
-                       "belongs to.\n\nThe log is kept under a name of its own, never applied:")
+                       "belongs to.\n\nYes keeps the log under a name of its own, never applied:")
             .arg(refused.file),
         refused.log));
 }
