@@ -91,8 +91,9 @@ bool newDatabaseInPlaceOfGoneOneWanted(const QString &file, bool emptyFile,
 bool openingWithoutLogWanted(const server::LogNotApplied &refused)
 {
     return yesChosen(keptLogs(
-        QStringLiteral("The database \"%1\" was not closed, and the log that lies beside it does not fit it: with the "
-                       "log the engine's integrity check finds faults in it, without it none.\n\nOpen the database "
+        QStringLiteral("The database \"%1\" was not closed, and the log that lies beside it does not fit it: it was "
+                       "written for another database file, or with it the engine's integrity check finds faults in "
+                       "the database; without it the database is whole.\n\nOpen the database "
                        "without the log? Choose No to leave the folder as it is, and put back the database the log "
                        "belongs to.\n\nYes keeps the log under a name of its own, never applied:")
             .arg(refused.file),

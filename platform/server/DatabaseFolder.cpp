@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -131,6 +132,47 @@ bool DatabaseFolder::inUse() const
     return anyLocked({{m_file, fileLocksFrom, fileLocksTo}, {m_file + QStringLiteral("-shm"), indexOpenByte, indexOpenByte}});
 }
 
+QString DatabaseFolder::noteFile() const
+{
+    return m_file + QStringLiteral("-logsfor");
+}
+
+QString DatabaseFolder::fileIdentity() const
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(m_file).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+}
+
+void DatabaseFolder::noteLogsAreForFile() const
+{
+    const QString identity = fileIdentity();
+    QFile note(noteFile());
+    if (identity.isEmpty() || (note.open(QIODevice::ReadOnly) && QString::fromLatin1(note.readAll()) == identity))
+        return;
+    note.close();
+    QSaveFile written(noteFile());
+    if (!written.open(QIODevice::WriteOnly) || written.write(identity.toLatin1()) != identity.size() || !written.commit())
+        throw db::Error(QStringLiteral("Cannot write %1").arg(noteFile()));
+}
+
+bool DatabaseFolder::logsAreForAnotherFile() const
+{
+    QFile note(noteFile());
+    if (!note.open(QIODevice::ReadOnly))
+        return false;
+    const QString noted = QString::fromLatin1(note.readAll());
+    return !noted.isEmpty() && noted != fileIdentity();
+}
+
+void DatabaseFolder::dropNoteWithoutLog() const
+{
+    if (!QFile::exists(m_file + QStringLiteral("-wal")) && !QFile::exists(m_file + QStringLiteral("-journal"))
+        && !logsAreForAnotherFile())
+        QFile::remove(noteFile());
+}
+
 QList<DatabaseFolder::LeftoverLog> DatabaseFolder::leftoverLogs() const
 {
     QStringList found;
@@ -140,6 +182,8 @@ QList<DatabaseFolder::LeftoverLog> DatabaseFolder::leftoverLogs() const
     }
     if (found.isEmpty())
         return {};
+    if (QFile::exists(noteFile()))
+        found << noteFile();
     // The file is looked for after its logs: a start that makes it puts it in
     // place before it has any log, so a log seen before a missing file was
     // left by a database taken away. Beside an empty file a log is left over
@@ -162,6 +206,9 @@ QList<DatabaseFolder::LeftoverLog> DatabaseFolder::logLeftByStop() const
         found << m_file + QStringLiteral("-journal");
     if (found.isEmpty() || QFileInfo(m_file).size() == 0 || inUse())
         return {};
+    // The note of the file the log was written for goes where the log goes.
+    if (QFile::exists(noteFile()))
+        found << noteFile();
     return withKeptNames(found);
 }
 

@@ -51,6 +51,18 @@ public:
     // it, as the engine's own locks on the file and on its log's index say.
     bool inUse() const;
 
+    // Notes which file the logs beside it are written for (the file itself,
+    // not its name: a file moved or copied in is another), before a start
+    // writes to it; writes only when the note changes.
+    void noteLogsAreForFile() const;
+    // Whether the note names another file than the one now there: a log
+    // left beside it was written for that other file.
+    bool logsAreForAnotherFile() const;
+    // Drops the note once the file has no log (the last workstation closed
+    // it), so that a log put back beside the file later is not taken for
+    // another file's.
+    void dropNoteWithoutLog() const;
+
     // Renames logs to their kept names: never deleted, an earlier kept one
     // never overwritten. Throws when one cannot be kept, so that the file is
     // never opened beside it.
@@ -59,6 +71,8 @@ public:
 private:
     // The files of found with their kept names, one stamp for all.
     static QList<LeftoverLog> withKeptNames(const QStringList &found);
+    QString fileIdentity() const;
+    QString noteFile() const;
 
     QString m_folder;
     QString m_file;

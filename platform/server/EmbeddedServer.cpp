@@ -1,6 +1,7 @@
 #include "server/EmbeddedServer.h"
 
 #include "db/Error.h"
+#include "server/DatabaseFolder.h"
 #include "server/EngineFunctions.h"
 #include "server/SchemaRunner.h"
 #include "server/SqlTokenizer.h"
@@ -137,6 +138,7 @@ EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
     const QString file = databaseFile(folder);
     placeDatabaseFile(folder, file, [&] {
         settleLogLeftByStop(folder, opening.progress, opening.keepLog);
+        DatabaseFolder(folder).noteLogsAreForFile();
         m_db = sqlite::Database(file);
         sqlite3_busy_handler(m_db.handle(), busyWait, this);
         // From its first read the connection holds the engine's locks that
@@ -162,6 +164,8 @@ EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
 EmbeddedServer::~EmbeddedServer()
 {
     m_procedures.clear();
+    m_db = sqlite::Database();
+    DatabaseFolder(m_folder).dropNoteWithoutLog();
 }
 
 // Waiting writers poll in short, uneven steps, so that none is passed over

@@ -201,8 +201,9 @@ QStringList logState(const QString &file, const QList<DatabaseFolder::LeftoverLo
 
 LogNotApplied::LogNotApplied(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log)
     : db::Error(QStringLiteral("The database \"%1\" was not closed, and the log that lies beside it does not fit it "
-                               "(the engine's integrity check finds faults with it, none without it). It was not opened "
-                               "and nothing was written; the program asks whether to open it without the log.")
+                               "(it was written for another database file, or the engine's integrity check finds faults "
+                               "with it), while the file alone is whole. It was not opened and nothing was written; the "
+                               "program asks whether to open it without the log.")
                     .arg(file)),
       file(file), log(log), state(logState(file, log))
 {
@@ -219,7 +220,7 @@ void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, c
         DatabaseFolder::keep(log);
         return;
     }
-    switch (LogCheck(file, log).run(progress)) {
+    switch (LogCheck(file, log, place.logsAreForAnotherFile()).run(progress)) {
     case LogCheck::Finding::WholeWithLog:
         return;
     case LogCheck::Finding::WholeWithoutLog:
@@ -250,7 +251,9 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
         check.checksHere();
         try {
             bool withLog = false;
-            if (withJournal) {
+            if (m_forAnotherFile) {
+                // Never applied, whatever the check would find.
+            } else if (withJournal) {
                 // The engine plays a journal back into the file it opens:
                 // into a copy here. The same name, as the journal names its file.
                 const QTemporaryDir copies;

@@ -26,7 +26,12 @@ class LogCheck
 public:
     enum class Finding { WholeWithLog, WholeWithoutLog, Damaged };
 
-    LogCheck(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log) : m_file(file), m_log(log) {}
+    // forAnotherFile: the log was written for another file than this one
+    // (moved in since): only the file alone is checked.
+    LogCheck(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log, bool forAnotherFile = false)
+        : m_file(file), m_log(log), m_forAnotherFile(forAnotherFile)
+    {
+    }
 
     // Throws when the check cannot be made or was stopped.
     Finding run(const CheckProgress &progress) const;
@@ -34,6 +39,7 @@ public:
 private:
     QString m_file;
     QList<DatabaseFolder::LeftoverLog> m_log;
+    bool m_forAnotherFile = false;
 };
 
 // Where a stop without closing left a log beside the file of folder (no

@@ -52,13 +52,14 @@ bool holdsClinicMark(server::EmbeddedServer &server)
     return !server.query(QStringLiteral("SELECT 1 FROM Patient_Data.tbUser WHERE UserCode = 'CLINIC'")).eof();
 }
 
-// The clinic's database: made, one save of its own, closed as a workstation closes it.
-void makeClinicDatabase(const QString &folder)
+// The clinic's database: made, one save of its own, closed as a workstation
+// closes it; with rows of its own, its pages are not those of a database made later.
+void makeClinicDatabase(const QString &folder, bool ownRows = true)
 {
     server::EmbeddedServer clinic(folder);
     clinic.query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('CLINIC', 'THE CLINIC''S OWN', '$argon2id$c')"));
-    // Its own rows, so that its pages are not those of a database made later.
-    clinic.query(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+    if (ownRows)
+        clinic.query(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
                                 " INSERT INTO Patient_Data.tbUser SELECT 'C' || i, 'CLINIC USER ' || i, '$argon2id$c' FROM n"));
 }
 
@@ -104,7 +105,7 @@ QMap<QString, QByteArray> logsIn(const QString &folder)
 {
     QMap<QString, QByteArray> logs;
     const QString file = server::EmbeddedServer::databaseFile(folder);
-    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char *suffix : {"-wal", "-shm", "-journal", "-logsfor"}) {
         if (QFile::exists(file + QLatin1String(suffix)))
             logs.insert(QLatin1String(suffix), contentOf(file + QLatin1String(suffix)));
     }
@@ -165,6 +166,9 @@ void TestLogLeftByStop::workstationChild()
             writer->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
                                    " INSERT INTO Patient_Data__tbUser SELECT 'J' || i, 'WRITTEN IN THE JOURNAL ' || i"
                                    " || printf('%.60c', 'x'), '$argon2id$j' FROM n"));
+        } else if (mode == QLatin1String("one")) {
+            workstation = std::make_unique<server::EmbeddedServer>(folder);
+            workstation->query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('NEW', 'A NEW DATABASE''S', '$argon2id$n')"));
         } else {
             // Two runs of saves, the log written back into the file between
             // them as the engine does when it grows long.
@@ -196,6 +200,8 @@ void TestLogLeftByStop::startAfterStopWithoutClosing_data()
     QTest::newRow("plain crash: the log is the file's own") << "crash" << "applies";
     QTest::newRow("plain crash in a journal") << "journal crash" << "applies";
     QTest::newRow("the clinic's file put back over a new database beside its log") << "put back" << "asks";
+    // Both made alike, the new one's log fits the clinic's pages: the engine's check alone would pass it.
+    QTest::newRow("the clinic's file put back over a new database of the same make") << "put back, alike" << "asks";
     QTest::newRow("a backup written over the file beside its log") << "backup" << "asks";
     QTest::newRow("an empty file beside a log") << "empty, log" << "makes";
     QTest::newRow("an empty file beside a journal") << "empty, journal" << "makes";
@@ -210,13 +216,13 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
     const QTemporaryDir aside;
     const QString file = server::EmbeddedServer::databaseFile(dir.path());
     const QString backup = QDir(aside.path()).filePath(QStringLiteral("Velmora.sqlite"));
-    makeClinicDatabase(dir.path());
+    makeClinicDatabase(dir.path(), folder != QLatin1String("put back, alike"));
 
-    if (folder == QLatin1String("put back")) {
+    if (folder.startsWith(QLatin1String("put back"))) {
         // The clinic's file moved away, a new database made and saved in, the workstation killed, the file moved back.
         QVERIFY(QFile::rename(file, backup));
         { server::EmbeddedServer fresh(dir.path()); }
-        Workstation station(dir.path(), QStringLiteral("wal"));
+        Workstation station(dir.path(), folder == QLatin1String("put back") ? QStringLiteral("wal") : QStringLiteral("one"));
         QVERIFY(station.saved());
         station.killed();
         QVERIFY(QFile::remove(file));
