@@ -162,15 +162,17 @@ bool DatabaseFolder::logsAreForAnotherFile() const
     QFile note(noteFile());
     if (!note.open(QIODevice::ReadOnly))
         return false;
-    const QString noted = QString::fromLatin1(note.readAll());
-    return !noted.isEmpty() && noted != fileIdentity();
-}
-
-void DatabaseFolder::dropNoteWithoutLog() const
-{
-    if (!QFile::exists(m_file + QStringLiteral("-wal")) && !QFile::exists(m_file + QStringLiteral("-journal"))
-        && !logsAreForAnotherFile())
-        QFile::remove(noteFile());
+    // A start notes the file before its workstation writes a log: a note
+    // written after the log's last write (a log put back by hand beside a
+    // file opened since) says nothing of that log.
+    const QDateTime noted = QFileInfo(noteFile()).lastModified();
+    bool describesLog = false;
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-journal")}) {
+        const QFileInfo log(m_file + suffix);
+        describesLog = describesLog || (log.exists() && noted <= log.lastModified());
+    }
+    const QString identity = QString::fromLatin1(note.readAll());
+    return describesLog && !identity.isEmpty() && identity != fileIdentity();
 }
 
 QList<DatabaseFolder::LeftoverLog> DatabaseFolder::leftoverLogs() const

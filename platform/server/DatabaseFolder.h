@@ -55,13 +55,9 @@ public:
     // not its name: a file moved or copied in is another), before a start
     // writes to it; writes only when the note changes.
     void noteLogsAreForFile() const;
-    // Whether the note names another file than the one now there: a log
-    // left beside it was written for that other file.
+    // Whether the log beside the file was written for another file than
+    // the one now there, as the note written before it says.
     bool logsAreForAnotherFile() const;
-    // Drops the note once the file has no log (the last workstation closed
-    // it), so that a log put back beside the file later is not taken for
-    // another file's.
-    void dropNoteWithoutLog() const;
 
     // Renames logs to their kept names: never deleted, an earlier kept one
     // never overwritten. Throws when one cannot be kept, so that the file is

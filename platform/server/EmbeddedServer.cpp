@@ -164,8 +164,6 @@ EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
 EmbeddedServer::~EmbeddedServer()
 {
     m_procedures.clear();
-    m_db = sqlite::Database();
-    DatabaseFolder(m_folder).dropNoteWithoutLog();
 }
 
 // Waiting writers poll in short, uneven steps, so that none is passed over

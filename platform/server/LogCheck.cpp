@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <thread>
 
@@ -139,6 +140,8 @@ public:
         if (m_db)
             sqlite3_interrupt(m_db);
     }
+
+    bool wasStopped() const { return m_stopped; }
 
     static db::Error stopped() { return db::Error(QStringLiteral("The check of the database was stopped.")); }
 
@@ -263,13 +266,21 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
                 if (QFile::exists(wal))
                     check.copy(wal, copy + QStringLiteral("-wal"), 300, 300);
                 withLog = check.whole(copy, SQLITE_OPEN_READWRITE, 300, 600);
-            } else if (indexThere) {
-                // The log read into memory, its index left as the stop left it.
-                withLog = check.whole(uriOf(m_file, QStringLiteral("mode=ro&readonly_shm=1")),
-                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 0, 600);
             } else {
-                // Without its index the log is read through a new one.
-                withLog = check.whole(m_file, SQLITE_OPEN_READONLY, 0, 600);
+                std::optional<bool> read;
+                if (indexThere) {
+                    // The log read into memory, its index left as the stop left it.
+                    try {
+                        read = check.whole(uriOf(m_file, QStringLiteral("mode=ro&readonly_shm=1")),
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 0, 600);
+                    } catch (const db::Error &) {
+                        // An index the engine cannot read so (cut short by
+                        // the stop): rebuilt as a start rebuilds it.
+                        if (check.wasStopped())
+                            throw;
+                    }
+                }
+                withLog = read ? *read : check.whole(m_file, SQLITE_OPEN_READONLY, 0, 600);
             }
             // The file alone: read as a file that nothing changes, its logs unread.
             if (withLog)
