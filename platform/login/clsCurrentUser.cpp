@@ -1,6 +1,7 @@
 #include "login/clsCurrentUser.h"
 
 #include "controls/MsgBox.h"
+#include "login/CheckProgressDialog.h"
 #include "db/Error.h"
 #include "db/OdbcConnection.h"
 #include "login/LoginSettings.h"
@@ -37,8 +38,24 @@ QString databaseProblem(const std::exception &error)
         .arg(dbError ? dbError->description() : QString::fromUtf8(error.what()));
 }
 
-// Whether a new database may be made where the clinic's may belong: asked,
-// No preselected, and No writes nothing.
+// A question where the answer may cost the clinic's data: No preselected,
+// and No writes nothing.
+bool yesChosen(const QString &text)
+{
+    return platform::MsgBox(text, platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2)
+        == platform::vbYes;
+}
+
+// The logs a start keeps under names of their own, each with its kept name.
+QString keptLogs(const QString &intro, const QList<server::DatabaseFolder::LeftoverLog> &logs)
+{
+    QString text = intro;
+    for (const auto &log : logs)
+        text += QStringLiteral("\n\"%1\" as \"%2\"").arg(log.path, log.keptAs);
+    return text;
+}
+
+// Whether a new database may be made where the clinic's may belong.
 bool newDatabaseWanted(const QString &found, const QString &remedy, const QString &more = {})
 {
     QString text = QStringLiteral("%1\n\nCreate a new database there? Choose No if the clinic's data should be there, "
@@ -46,24 +63,61 @@ bool newDatabaseWanted(const QString &found, const QString &remedy, const QStrin
                        .arg(found, remedy);
     if (!more.isEmpty())
         text += QStringLiteral("\n\n") + more;
-    return platform::MsgBox(text, platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2)
-        == platform::vbYes;
+    return yesChosen(text);
 }
 
-// Where the database file is gone from a folder that held it, whether a new
-// one may be made there; a log it left is named with the name a new
-// database keeps it under.
-bool newDatabaseInPlaceOfGoneOneWanted(const QString &file, const QList<server::DatabaseFolder::LeftoverLog> &logs)
+// Where the database file is gone from a folder that held it (or is an empty
+// file beside a log), whether a new one may be made there; a log it left is
+// named with the name a new database keeps it under.
+bool newDatabaseInPlaceOfGoneOneWanted(const QString &file, bool emptyFile,
+                                       const QList<server::DatabaseFolder::LeftoverLog> &logs)
 {
     QString more;
     if (!logs.isEmpty()) {
-        more = QStringLiteral("Its log, with its last saves, lies there without it. No leaves it as it is, for the "
-                              "database put back beside it; a new database keeps it under a name of its own:");
-        for (const auto &log : logs)
-            more += QStringLiteral("\n\"%1\" as \"%2\"").arg(log.path, log.keptAs);
+        more = keptLogs(QStringLiteral("Its log, with its last saves, lies there without it. No leaves it as it is, for "
+                                       "the database put back beside it; a new database keeps it under a name of its "
+                                       "own:"),
+                        logs);
     }
-    return newDatabaseWanted(QStringLiteral("The database \"%1\" is not in its folder.").arg(file),
-                             QStringLiteral("put the database back in the folder"), more);
+    return newDatabaseWanted(
+        (emptyFile ? QStringLiteral("The database \"%1\" in its folder is an empty file.")
+                   : QStringLiteral("The database \"%1\" is not in its folder."))
+            .arg(file),
+        QStringLiteral("put the database back in the folder"), more);
+}
+
+// Whether the database may be opened without the log a stop without closing
+// left beside it, which it is not whole with.
+bool openingWithoutLogWanted(const server::LogNotApplied &refused)
+{
+    return yesChosen(keptLogs(
+        QStringLiteral("The database \"%1\" was not closed, and the log that lies beside it does not fit it: it was "
+                       "written for another database file, or with it the engine's integrity check finds faults in "
+                       "the database; without it the database is whole.\n\nOpen the database "
+                       "without the log? Choose No to leave the folder as it is, and put back the database the log "
+                       "belongs to.\n\nYes keeps the log under a name of its own, never applied:")
+            .arg(refused.file),
+        refused.log));
+}
+
+// Opens the embedded database of folder, showing how far a check of the
+// file with a log left by a stop without closing has come; where the file is
+// not whole with that log, asks whether to open it without. Nothing when
+// the answer is No.
+std::shared_ptr<server::EmbeddedServer> openedEmbedded(const QString &folder, QWidget *parent)
+{
+    CheckProgressDialog shown(server::EmbeddedServer::databaseFile(folder), parent);
+    server::EmbeddedServer::Opening opening;
+    opening.progress = shown.progress();
+    try {
+        return std::make_shared<server::EmbeddedServer>(folder, opening);
+    } catch (const server::LogNotApplied &refused) {
+        shown.close();
+        if (!openingWithoutLogWanted(refused))
+            return nullptr;
+        opening.keepLog = refused.state;
+        return std::make_shared<server::EmbeddedServer>(folder, opening);
+    }
 }
 
 } // namespace
@@ -116,12 +170,15 @@ void clsCurrentUser::loginEmbedded(const LoginSettings &settings)
                                   QStringLiteral("correct the folder in the settings")))
             return;
     } else if (!place.holdsDatabase() && (made || !logs.isEmpty())
-               && !newDatabaseInPlaceOfGoneOneWanted(server::EmbeddedServer::databaseFile(settings.folder()), logs)) {
+               && !newDatabaseInPlaceOfGoneOneWanted(server::EmbeddedServer::databaseFile(settings.folder()),
+                                                     place.fileEmpty(), logs)) {
         return;
     }
     std::shared_ptr<server::EmbeddedServer> server;
     try {
-        server = std::make_shared<server::EmbeddedServer>(settings.folder());
+        server = openedEmbedded(settings.folder(), m_parent);
+        if (!server)
+            return;
         settings.rememberDatabaseMade();
     } catch (const db::Error &error) {
         platform::MsgBox(QStringLiteral("The database in \"%1\" could not be opened:\n%2")

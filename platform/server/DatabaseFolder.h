@@ -7,14 +7,14 @@
 namespace server {
 
 // What a folder holds of the suite's database, as a start finds it before
-// opening it: the one file, the files of a former folder, or only the log
-// of a database that was taken away.
+// opening it: the one file, the files of a former folder, only the log of a
+// database that was taken away, or the log a stop without closing left.
 class DatabaseFolder
 {
 public:
     explicit DatabaseFolder(const QString &folder);
 
-    // A log file found without its database, and the name it is kept under.
+    // A log file, and the name it is kept under.
     struct LeftoverLog
     {
         QString path;
@@ -23,20 +23,53 @@ public:
 
     // The databases of a former folder that has them in files of their own.
     QStringList formerDatabases() const;
-    // The database is there: the one file (even an empty one) or a former folder's files.
+    // The database is there: the one file (an empty one too, unless a
+    // leftover log lies beside it) or a former folder's files.
     bool holdsDatabase() const;
+    // The one file is there to be opened: not missing, and not an empty
+    // file beside a leftover log.
+    bool fileInPlace() const;
+    // Whether the one file is an empty file.
+    bool fileEmpty() const;
 
     // The one file's log, its index and its journal where they lie without
-    // the file: the engine would apply them to a new file of that name and
-    // damage it. Each with the first free name of its own that no database
-    // file picks up, stamped with the log's last write.
+    // the file or beside an empty one, and no workstation has it open: the
+    // engine would apply them to a new file of that name and damage it, or
+    // delete them. Each with the first free name of its own that no
+    // database file picks up, stamped with the log's last write.
     QList<LeftoverLog> leftoverLogs() const;
-    // Renames the leftover logs to their kept names: never deleted, an
-    // earlier kept one never overwritten. Throws when one cannot be kept, so
-    // that no new file is made beside it.
+    // Renames the leftover logs to their kept names.
     void keepLeftoverLogs() const;
 
+    // The log a stop without closing left beside the file, which the engine
+    // applies to it at the next start: the write-ahead log with its index,
+    // or a journal that still holds pages; none while a workstation has the
+    // database open, as its log is its own.
+    QList<LeftoverLog> logLeftByStop() const;
+
+    // Whether a connection on this machine has the database open or writes
+    // it, as the engine's own locks on the file and on its log's index say.
+    bool inUse() const;
+
+    // Notes which file the logs beside it are written for (the file itself,
+    // not its name: a file moved or copied in is another), before a start
+    // writes to it; writes only when the note changes.
+    void noteLogsAreForFile() const;
+    // Whether the log beside the file was written for another file than
+    // the one now there, as the note written before it says.
+    bool logsAreForAnotherFile() const;
+
+    // Renames logs to their kept names: never deleted, an earlier kept one
+    // never overwritten. Throws when one cannot be kept, so that the file is
+    // never opened beside it.
+    static void keep(const QList<LeftoverLog> &logs);
+
 private:
+    // The files of found with their kept names, one stamp for all.
+    static QList<LeftoverLog> withKeptNames(const QStringList &found);
+    QString fileIdentity() const;
+    QString noteFile() const;
+
     QString m_folder;
     QString m_file;
 };

@@ -1,6 +1,7 @@
 #include "server/EmbeddedServer.h"
 
 #include "db/Error.h"
+#include "server/DatabaseFolder.h"
 #include "server/EngineFunctions.h"
 #include "server/SchemaRunner.h"
 #include "server/SqlTokenizer.h"
@@ -128,17 +129,22 @@ QString EmbeddedServer::databaseFile(const QString &folder)
     return QDir(folder).filePath(QStringLiteral("Velmora.sqlite"));
 }
 
-EmbeddedServer::EmbeddedServer(const QString &folder)
+EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
     : m_folder(folder), m_transactions(m_db, databaseFile(folder) + QStringLiteral("-writers"))
 {
     initServerResources();
     if (!QDir().mkpath(folder))
         throw db::Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
     const QString file = databaseFile(folder);
-    placeDatabaseFile(folder, file);
-
-    m_db = sqlite::Database(file);
-    sqlite3_busy_handler(m_db.handle(), busyWait, this);
+    placeDatabaseFile(folder, file, [&] {
+        settleLogLeftByStop(folder, opening.progress, opening.keepLog);
+        DatabaseFolder(folder).noteLogsAreForFile();
+        m_db = sqlite::Database(file);
+        sqlite3_busy_handler(m_db.handle(), busyWait, this);
+        // From its first read the connection holds the engine's locks that
+        // tell later starts the database is open.
+        untilNotBusy([&] { m_db.scalar(QStringLiteral("PRAGMA schema_version")); });
+    });
     registerEngineFunctions(m_db.handle());
     SchemaRunner runner(m_db, m_names);
     untilNotBusy([&] {

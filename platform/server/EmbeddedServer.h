@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "server/LogCheck.h"
 #include "server/NameMap.h"
 #include "server/ProcedureCache.h"
 #include "server/Sqlite.h"
@@ -30,8 +31,18 @@ namespace server {
 class EmbeddedServer : public db::Connection
 {
 public:
+    // What the one who starts a workstation gives a start that finds the log
+    // of a stop without closing (see settleLogLeftByStop).
+    struct Opening
+    {
+        // Told how far the check of the file with that log has come.
+        CheckProgress progress;
+        // The state of a log to open the file without (LogNotApplied::state).
+        QStringList keepLog;
+    };
+
     // Opens (creating where needed) the databases in folder.
-    explicit EmbeddedServer(const QString &folder);
+    explicit EmbeddedServer(const QString &folder, const Opening &opening = {});
     ~EmbeddedServer() override;
 
     static const QStringList &databaseNames() { return NameMap::databases(); }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -283,8 +284,10 @@ QString buildingFile(const QString &file, const QString &suffix)
 // a start finds either no file or a whole one.
 void putInPlace(const QString &building, const QString &file)
 {
-    if (!QFile::rename(building, file))
-        throw db::Error(QStringLiteral("Cannot put the new database %1 in place as %2").arg(building, file));
+    // In place of an empty file too, in one step.
+    if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(file).constData()) != 0)
+        throw db::Error(QStringLiteral("Cannot put the new database %1 in place as %2: %3")
+                            .arg(building, file, QString::fromLocal8Bit(std::strerror(errno))));
     // The new name is kept through a power cut, as the saves that follow it are.
     const int folder = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -380,24 +383,30 @@ void moveFiveFilesIntoOne(const QDir &dir, const QStringList &old, const QString
 
 } // namespace
 
-void placeDatabaseFile(const QString &folder, const QString &file)
+void placeDatabaseFile(const QString &folder, const QString &file, const std::function<void()> &open)
 {
-    if (QFile::exists(file))
+    // A clean start: the file there without a log (a workstation that has
+    // it open has one).
+    const bool logThere = QFile::exists(file + QStringLiteral("-wal")) || QFile::exists(file + QStringLiteral("-journal"));
+    if (!logThere && QFileInfo(file).size() > 0) {
+        open();
         return;
+    }
     // Workstations starting together: one makes the file, the others wait
     // here and then open the file it made. The kernel lets go of the lock of
     // one killed while making it, and the next start makes it anew; a former
     // folder's files stay untouched until the one file is whole.
     const FolderLock lock(file + QStringLiteral("-move"));
-    if (QFile::exists(file))
-        return;
     const DatabaseFolder place(folder);
-    place.keepLeftoverLogs();
-    const QStringList old = place.formerDatabases();
-    if (old.isEmpty())
-        makeNewFile(file);
-    else
-        moveFiveFilesIntoOne(QDir(folder), old, file);
+    if (!place.fileInPlace()) {
+        place.keepLeftoverLogs();
+        const QStringList old = place.formerDatabases();
+        if (old.isEmpty())
+            makeNewFile(file);
+        else
+            moveFiveFilesIntoOne(QDir(folder), old, file);
+    }
+    open();
 }
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace sqlite {
 class Database;
@@ -46,8 +47,11 @@ private:
 // holds, one per database (their tables, rows and applied-file lists; the old
 // files are kept beside it renamed *.sqlite.moved). The file is made under
 // another name and put in place whole; a log that a file taken away left
-// behind is first kept under a name of its own. Of several processes
-// starting on the folder at once one makes it while the others wait for it.
-void placeDatabaseFile(const QString &folder, const QString &file);
+// behind is first kept under a name of its own, as is a log beside an empty
+// file. Of several processes starting on the folder at once one makes it
+// while the others wait for it. Then runs open: under the same lock where a
+// log lies beside the file, so that one start at a time finds out whose log
+// it is.
+void placeDatabaseFile(const QString &folder, const QString &file, const std::function<void()> &open);
 
 } // namespace server

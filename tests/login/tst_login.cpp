@@ -110,6 +110,7 @@ private slots:
     void missingDefaultFolderOfAMadeDatabaseIsAsked();
     void databaseFileGoneIsAsked_data();
     void databaseFileGoneIsAsked();
+    void logThatDoesNotFitIsAsked();
     void newFolderOrEmptyFileMakesADatabaseUnasked_data();
     void newFolderOrEmptyFileMakesADatabaseUnasked();
     void laterStartsShowTheLoginDialog();
@@ -291,15 +292,19 @@ void TestLogin::databaseFileGoneIsAsked_data()
 {
     QTest::addColumn<bool>("madeHere");
     QTest::addColumn<bool>("logLeft");
-    QTest::newRow("made here, moved away") << true << false;
-    QTest::newRow("made here, moved away with its log") << true << true;
-    QTest::newRow("made on another workstation, moved away with its log") << false << true;
+    QTest::addColumn<bool>("emptied");
+    QTest::newRow("made here, moved away") << true << false << false;
+    QTest::newRow("made here, moved away with its log") << true << true << false;
+    QTest::newRow("made on another workstation, moved away with its log") << false << true << false;
+    // An empty file beside a log is asked about as a missing file is.
+    QTest::newRow("made here, an empty file left beside its log") << true << true << true;
 }
 
 void TestLogin::databaseFileGoneIsAsked()
 {
     QFETCH(bool, madeHere);
     QFETCH(bool, logLeft);
+    QFETCH(bool, emptied);
     Fixture fx;
     const QTemporaryDir dir;
     const QTemporaryDir backup;
@@ -319,6 +324,8 @@ void TestLogin::databaseFileGoneIsAsked()
     }();
     QCOMPARE(log.isEmpty(), !logLeft);
     QVERIFY(QFile::rename(file, QDir(backup.path()).filePath(QStringLiteral("Velmora.sqlite"))));
+    if (emptied)
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
 
     refuseNewDatabase(fx, dir.path(), file);
 
@@ -328,7 +335,7 @@ void TestLogin::databaseFileGoneIsAsked()
     fx.answer(platform::vbYes);
     cancelFirstUser();
     accepted.ShowMain();
-    QCOMPARE(fx.messages.size(), 2);
+    QVERIFY2(fx.messages.size() == 2, qPrintable(fx.messageTexts().join(QStringLiteral("\n--\n"))));
     QVERIFY(QFile::exists(file));
     const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("Velmora.sqlite-wal.kept-*")});
     QCOMPARE(kept.size(), logLeft ? 1 : 0);
@@ -343,6 +350,54 @@ void TestLogin::databaseFileGoneIsAsked()
     server::EmbeddedServer made(dir.path());
     QCOMPARE(made.query(QStringLiteral("PRAGMA integrity_check")).field(0).toString(), QStringLiteral("ok"));
     QVERIFY(!testsupport::holdsLoggedSave(made));
+}
+
+void TestLogin::logThatDoesNotFitIsAsked()
+{
+    // The clinic's database beside the log of another one, left by a
+    // workstation killed mid-save: asked whether to open it without the log.
+    Fixture fx;
+    const QTemporaryDir dir;
+    const QTemporaryDir other;
+    const QString file = server::EmbeddedServer::databaseFile(dir.path());
+    useEmbedded(dir.path());
+    {
+        server::EmbeddedServer clinic(dir.path());
+        clinic.query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('CLINIC', 'THE CLINIC', '$argon2id$c')"));
+        // The clinic's own rows, so that its pages are not the new database's.
+        clinic.query(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                                    " INSERT INTO Patient_Data.tbUser SELECT 'C' || i, 'CLINIC USER ' || i, '$argon2id$c'"
+                                    " FROM n"));
+    }
+    testsupport::leaveSaveInLog(other.path());
+    const QString otherFile = server::EmbeddedServer::databaseFile(other.path());
+    for (const QString suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QVERIFY(QFile::copy(otherFile + suffix, file + suffix));
+    const QByteArray log = [&] {
+        QFile wal(file + QStringLiteral("-wal"));
+        return wal.open(QIODevice::ReadOnly) ? wal.readAll() : QByteArray();
+    }();
+
+    refuseNewDatabase(fx, dir.path(), file);
+    QCOMPARE(fx.messages.first().icon, int(platform::vbExclamation));
+    QCOMPARE(fx.messages.first().buttons, int(platform::vbYesNo));
+
+    login::clsCurrentUser accepted;
+    fx.answer(platform::vbYes);
+    inDialog<login::frmLogin>([](login::frmLogin *) {});
+    accepted.ShowMain();
+    QCOMPARE(fx.messages.size(), 2);
+    const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("Velmora.sqlite-wal.kept-*")});
+    QCOMPARE(kept.size(), 1);
+    const QString keptLog = QDir(dir.path()).filePath(kept.first());
+    QVERIFY2(fx.messages.first().text.contains(keptLog), qPrintable(fx.messages.first().text));
+    QFile keptFile(keptLog);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), log);
+    server::EmbeddedServer opened(dir.path());
+    QCOMPARE(opened.query(QStringLiteral("PRAGMA integrity_check")).field(0).toString(), QStringLiteral("ok"));
+    QVERIFY(!opened.query(QStringLiteral("SELECT 1 FROM Patient_Data.tbUser WHERE UserCode = 'CLINIC'")).eof());
+    QVERIFY(!testsupport::holdsLoggedSave(opened));
 }
 
 void TestLogin::newFolderOrEmptyFileMakesADatabaseUnasked_data()

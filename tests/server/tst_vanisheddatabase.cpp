@@ -51,7 +51,13 @@ void TestVanishedDatabase::whatAFolderHolds_data()
     QTest::newRow("new folder") << QStringList() << false << QStringList();
     QTest::newRow("empty database file") << QStringList{"Velmora.sqlite"} << true << QStringList();
     QTest::newRow("database with its log")
-        << QStringList{"Velmora.sqlite", "Velmora.sqlite-wal", "Velmora.sqlite-shm"} << true << QStringList();
+        << QStringList{"Velmora.sqlite:full", "Velmora.sqlite-wal", "Velmora.sqlite-shm"} << true << QStringList();
+    // Asked about as a missing file is: the engine would delete the log.
+    QTest::newRow("empty database file beside a log")
+        << QStringList{"Velmora.sqlite", "Velmora.sqlite-wal", "Velmora.sqlite-shm"} << false
+        << QStringList{"Velmora.sqlite-wal", "Velmora.sqlite-shm"};
+    QTest::newRow("empty database file beside a journal")
+        << QStringList{"Velmora.sqlite", "Velmora.sqlite-journal"} << false << QStringList{"Velmora.sqlite-journal"};
     QTest::newRow("log without its database") << QStringList{"Velmora.sqlite-wal", "Velmora.sqlite-shm"} << false
                                               << QStringList{"Velmora.sqlite-wal", "Velmora.sqlite-shm"};
     QTest::newRow("journal without its database")
@@ -73,7 +79,7 @@ void TestVanishedDatabase::whatAFolderHolds()
     QFETCH(QStringList, leftoverLogs);
     const QTemporaryDir dir;
     for (const QString &name : files)
-        writeFile(dir.filePath(name), {});
+        writeFile(dir.filePath(name.section(QLatin1Char(':'), 0, 0)), name.endsWith(QLatin1String(":full")) ? "pages" : "");
     const server::DatabaseFolder place(dir.path());
     QCOMPARE(place.holdsDatabase(), holdsDatabase);
     QStringList found;

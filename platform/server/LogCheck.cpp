@@ -1,0 +1,315 @@
+#include "server/LogCheck.h"
+
+#include "db/Error.h"
+#include "server/EmbeddedServer.h"
+#include "server/EngineFunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <sqlite3.h>
+#include <thread>
+
+namespace server {
+
+namespace {
+
+// The work of one check, shared between the thread that runs it and the one
+// that waits for it and shows how far it has come.
+class CheckRun
+{
+public:
+    explicit CheckRun(qint64 bytes) : m_bytes(std::max<qint64>(bytes, 1)) {}
+
+    // Runs the engine's integrity check on the file the name opens; false
+    // where it finds a fault or cannot read the file as a database.
+    bool whole(const QString &name, int flags, int from, int to)
+    {
+        sqlite3 *db = nullptr;
+        int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+            sqlite3_close(db);
+            throw db::Error(QStringLiteral("Cannot check %1: %2").arg(name, message));
+        }
+        // A connection that ends never writes the file back from the log.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_extended_result_codes(db, 1);
+        registerEngineFunctions(db);
+        sqlite3_exec(db, "PRAGMA cache_size=-131072", nullptr, nullptr, nullptr);
+        m_permille = std::max(m_permille.load(), from);
+        m_from = from;
+        m_to = to;
+        m_readBefore = bytesReadBy(m_thread);
+        sqlite3_progress_handler(db, 20000, &CheckRun::step, this);
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_db = db;
+            if (m_stopped)
+                sqlite3_interrupt(db);
+        }
+        sqlite3_stmt *stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &stmt, nullptr);
+        QString answer;
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW)
+                answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        }
+        const int code = rc & 0xff;
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_db = nullptr;
+        }
+        sqlite3_close(db);
+        if (m_stopped)
+            throw stopped();
+        if (rc == SQLITE_ROW)
+            return answer == QLatin1String("ok");
+        // A file the engine cannot read as a database is not whole; any other
+        // failure leaves the question open, and the file is not opened.
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT)
+            return false;
+        throw db::Error(QStringLiteral("Cannot check %1: %2").arg(name, message));
+    }
+
+    // Copies a file for the check, a piece at a time.
+    void copy(const QString &from, const QString &to, int shareFrom, int shareTo)
+    {
+        QFile source(from);
+        QFile target(to);
+        if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+            throw db::Error(QStringLiteral("Cannot copy %1 for its check to %2").arg(from, to));
+        const qint64 size = std::max<qint64>(source.size(), 1);
+        qint64 done = 0;
+        m_copying = true;
+        for (;;) {
+            const QByteArray piece = source.read(4 << 20);
+            if (piece.isEmpty())
+                break;
+            if (target.write(piece) != piece.size())
+                throw db::Error(QStringLiteral("Cannot copy %1 for its check to %2").arg(from, to));
+            done += piece.size();
+            m_permille = shareFrom + int((shareTo - shareFrom) * done / size);
+            if (m_stopped)
+                throw stopped();
+        }
+        m_copying = false;
+    }
+
+    // How far the check has come, from the bytes its thread has read (as
+    // the kernel counts them) against the file's size: the engine's check
+    // reads each page once, then, for each row, its index entries again
+    // (read anew where the file is larger than the cache). So the bar moves
+    // on a curve that slows and never reaches its end before the check does.
+    int permille() const
+    {
+        const int tid = m_thread.load();
+        if (m_copying || tid == 0)
+            return m_permille;
+        const qint64 read = bytesReadBy(tid) - m_readBefore;
+        const double share = 1.0 - std::exp(-double(std::max<qint64>(read, 0)) / double(2 * m_bytes));
+        return std::max(m_permille.load(), m_from + int((m_to - m_from) * std::min(share, 0.99)));
+    }
+
+    // Called on the checking thread.
+    void checksHere()
+    {
+        m_thread = int(::gettid());
+        m_readBefore = bytesReadBy(m_thread);
+    }
+
+    void stop()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        if (m_db)
+            sqlite3_interrupt(m_db);
+    }
+
+    bool wasStopped() const { return m_stopped; }
+
+    static db::Error stopped() { return db::Error(QStringLiteral("The check of the database was stopped.")); }
+
+private:
+    // The bytes a thread of this process has read, as the kernel counts them.
+    static qint64 bytesReadBy(int tid)
+    {
+        std::ifstream io("/proc/self/task/" + std::to_string(tid) + "/io");
+        std::string key;
+        qint64 value = 0;
+        while (io >> key >> value) {
+            if (key == "rchar:")
+                return value;
+        }
+        return 0;
+    }
+
+    static int step(void *self)
+    {
+        return static_cast<CheckRun *>(self)->m_stopped ? 1 : 0;
+    }
+
+    const qint64 m_bytes;
+    std::atomic<int> m_permille{0};
+    std::atomic<bool> m_stopped{false};
+    std::atomic<bool> m_copying{false};
+    std::atomic<int> m_thread{0};
+    std::atomic<qint64> m_readBefore{0};
+    std::atomic<int> m_from{0};
+    std::atomic<int> m_to{1000};
+    std::mutex m_mutex;
+    sqlite3 *m_db = nullptr;
+};
+
+QString uriOf(const QString &file, const QString &query)
+{
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
+           + QLatin1Char('?') + query;
+}
+
+bool holds(const QList<DatabaseFolder::LeftoverLog> &log, const QString &path)
+{
+    return std::any_of(log.cbegin(), log.cend(), [&](const DatabaseFolder::LeftoverLog &l) { return l.path == path; });
+}
+
+} // namespace
+
+QStringList logState(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log)
+{
+    QStringList state;
+    QStringList paths{file};
+    for (const DatabaseFolder::LeftoverLog &l : log)
+        paths << l.path;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        state << QStringLiteral("%1 %2 %3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    return state;
+}
+
+LogNotApplied::LogNotApplied(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log)
+    : db::Error(QStringLiteral("The database \"%1\" was not closed, and the log that lies beside it does not fit it "
+                               "(it was written for another database file, or the engine's integrity check finds faults "
+                               "with it), while the file alone is whole. It was not opened and nothing was written; the "
+                               "program asks whether to open it without the log.")
+                    .arg(file)),
+      file(file), log(log), state(logState(file, log))
+{
+}
+
+void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, const QStringList &keepLog)
+{
+    const DatabaseFolder place(folder);
+    const auto log = place.logLeftByStop();
+    if (log.isEmpty())
+        return;
+    const QString file = EmbeddedServer::databaseFile(folder);
+    if (!keepLog.isEmpty() && logState(file, log) == keepLog) {
+        DatabaseFolder::keep(log);
+        return;
+    }
+    switch (LogCheck(file, log, place.logsAreForAnotherFile()).run(progress)) {
+    case LogCheck::Finding::WholeWithLog:
+        return;
+    case LogCheck::Finding::WholeWithoutLog:
+        throw LogNotApplied(file, log);
+    case LogCheck::Finding::Damaged:
+        break;
+    }
+    throw db::Error(QStringLiteral("The database \"%1\" is damaged: the engine's integrity check finds faults in it, with "
+                                   "the log that lies beside it and without it. It was not opened, and nothing in its "
+                                   "folder was changed; put a whole copy of the database in its place.")
+                        .arg(file));
+}
+
+LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
+{
+    const QString wal = m_file + QStringLiteral("-wal");
+    const QString journal = m_file + QStringLiteral("-journal");
+    const bool withJournal = holds(m_log, journal);
+    const bool indexThere = QFile::exists(m_file + QStringLiteral("-shm"));
+    CheckRun check(QFileInfo(m_file).size() + QFileInfo(wal).size());
+    Finding finding = Finding::Damaged;
+    std::exception_ptr failure;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+
+    std::thread worker([&] {
+        check.checksHere();
+        try {
+            bool withLog = false;
+            if (m_forAnotherFile) {
+                // Never applied, whatever the check would find.
+            } else if (withJournal) {
+                // The engine plays a journal back into the file it opens:
+                // into a copy here. The same name, as the journal names its file.
+                const QTemporaryDir copies;
+                const QString copy = QDir(copies.path()).filePath(QFileInfo(m_file).fileName());
+                check.copy(m_file, copy, 0, 300);
+                check.copy(journal, copy + QStringLiteral("-journal"), 300, 300);
+                if (QFile::exists(wal))
+                    check.copy(wal, copy + QStringLiteral("-wal"), 300, 300);
+                withLog = check.whole(copy, SQLITE_OPEN_READWRITE, 300, 600);
+            } else {
+                std::optional<bool> read;
+                if (indexThere) {
+                    // The log read into memory, its index left as the stop left it.
+                    try {
+                        read = check.whole(uriOf(m_file, QStringLiteral("mode=ro&readonly_shm=1")),
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 0, 600);
+                    } catch (const db::Error &) {
+                        // An index the engine cannot read so (cut short by
+                        // the stop): rebuilt as a start rebuilds it.
+                        if (check.wasStopped())
+                            throw;
+                    }
+                }
+                withLog = read ? *read : check.whole(m_file, SQLITE_OPEN_READONLY, 0, 600);
+            }
+            // The file alone: read as a file that nothing changes, its logs unread.
+            if (withLog)
+                finding = Finding::WholeWithLog;
+            else if (check.whole(uriOf(m_file, QStringLiteral("immutable=1")), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 600, 1000))
+                finding = Finding::WholeWithoutLog;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        ended.notify_all();
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!ended.wait_for(lock, std::chrono::milliseconds(100), [&] { return done; })) {
+            lock.unlock();
+            if (progress && !progress(check.permille()))
+                check.stop();
+            lock.lock();
+        }
+    }
+    worker.join();
+    // An index the check had to make for the log goes with it: the folder as it was.
+    if (!indexThere)
+        QFile::remove(m_file + QStringLiteral("-shm"));
+    if (failure)
+        std::rethrow_exception(failure);
+    return finding;
+}
+
+} // namespace server
