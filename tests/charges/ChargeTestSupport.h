@@ -91,4 +91,11 @@ inline QStringList statementsStartingWith(const testsupport::Fixture &fx, const 
     return found;
 }
 
+// Twenty lines of the sample catalogue (centre and item code), more than any
+// screen shows of a charge grid.
+inline const QStringList twentyCatalogueLines{"LB L001", "LB L002", "LB L003", "LB L004", "LB L005",
+                                              "LB L006", "LB L007", "LB L008", "XR X001", "XR X002",
+                                              "XR X003", "XR X004", "US U001", "US U002", "US U003",
+                                              "CT C001", "CT C002", "AU A001", "NU N001", "HS H001"};
+
 } // namespace chargetest

@@ -704,9 +704,7 @@ void TestPERegister::handEnteredLineBeingTypedIsInView()
     // On the small screen the grid lies among fields that scroll, and shows few lines.
     testsupport::openOnSmallScreen(f);
     // Past the lines any screen shows: every one goes on to a line of its own.
-    const QStringList items{"LB L001", "LB L002", "LB L003", "LB L004", "LB L005", "LB L006", "LB L007",
-                            "LB L008", "XR X001", "XR X002", "XR X003", "XR X004", "US U001", "US U002",
-                            "US U003", "CT C001", "CT C002", "AU A001", "NU N001", "HS H001"};
+    const QStringList &items = chargetest::twentyCatalogueLines;
     QStringList notInView;
     QStringList entered;
     bool enteredBelowTheView = false;

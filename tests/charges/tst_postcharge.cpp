@@ -509,9 +509,7 @@ void TestPostCharge::twentyLinesTypedAreSavedInOrder()
 {
     Fixture fx;
     testsupport::startComponents(fx);
-    const QStringList items{"LB L001", "LB L002", "LB L003", "LB L004", "LB L005", "LB L006", "LB L007",
-                            "LB L008", "XR X001", "XR X002", "XR X003", "XR X004", "US U001", "US U002",
-                            "US U003", "CT C001", "CT C002", "AU A001", "NU N001", "HS H001"};
+    const QStringList &items = chargetest::twentyCatalogueLines;
     QStringList typed;
     QStringList wrongPlace;
     std::shared_ptr<chargetest::Slip> slip;
