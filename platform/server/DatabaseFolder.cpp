@@ -127,6 +127,12 @@ bool DatabaseFolder::fileEmpty() const
     return file.exists() && file.size() == 0;
 }
 
+bool DatabaseFolder::closedCleanly() const
+{
+    return QFileInfo(m_file).size() > 0 && !QFile::exists(m_file + QStringLiteral("-wal"))
+           && !QFile::exists(m_file + QStringLiteral("-journal"));
+}
+
 bool DatabaseFolder::inUse() const
 {
     return anyLocked({{m_file, fileLocksFrom, fileLocksTo}, {m_file + QStringLiteral("-shm"), indexOpenByte, indexOpenByte}});

@@ -31,6 +31,9 @@ public:
     bool fileInPlace() const;
     // Whether the one file is an empty file.
     bool fileEmpty() const;
+    // The one file there with no log beside it, as a stop that closed it
+    // leaves it (a workstation that has it open has a log): nothing to settle.
+    bool closedCleanly() const;
 
     // The one file's log, its index and its journal where they lie without
     // the file or beside an empty one, and no workstation has it open: the

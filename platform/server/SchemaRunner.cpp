@@ -385,10 +385,7 @@ void moveFiveFilesIntoOne(const QDir &dir, const QStringList &old, const QString
 
 void placeDatabaseFile(const QString &folder, const QString &file, const std::function<void()> &open)
 {
-    // A clean start: the file there without a log (a workstation that has
-    // it open has one).
-    const bool logThere = QFile::exists(file + QStringLiteral("-wal")) || QFile::exists(file + QStringLiteral("-journal"));
-    if (!logThere && QFileInfo(file).size() > 0) {
+    if (DatabaseFolder(folder).closedCleanly()) {
         open();
         return;
     }
