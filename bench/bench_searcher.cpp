@@ -208,34 +208,37 @@ int main(int argc, char **argv)
     const Fixed requestControl = {{"@SearchCode", "1"}, {"@LastName", "-"}, {"@FirstName", ""}, {"@HospNum", "-"}, {"@AccountNum", ""}};
     const char *patients = "spQns_SearchPatient_New";
     const char *requests = "spQns_SearchRequestForResult";
-    const std::vector<benchsupport::Case> cases = {
+    std::vector<benchsupport::Case> cases = {
         {"LastName_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtLastName, lastNamePrefixes); }},
         {"LastName_Direct", [&](benchmark::State &s) { Procedure(s, patients, patientName, "@LastName", lastNamePrefixes); }},
         {"LastName_Limit", [&](benchmark::State &s) { Limit(s, patientLimit, "@LastName", lastNamePrefixes); }},
-        {"FirstNameCommon_Searcher",
-         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, b.commonFirstNames); }},
-        {"FirstNameCommon_Direct",
-         [&](benchmark::State &s) { Procedure(s, patients, patientFirstName, "@FirstName", b.commonFirstNames); }},
-        {"FirstNameCommonBilled_Searcher",
-         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, b.commonFirstNames, true); }},
-        {"FirstNameCommonBilled_Direct",
-         [&](benchmark::State &s) { Procedure(s, patients, patientFirstNameBilled, "@FirstName", b.commonFirstNames); }},
-        {"FirstNameRare_Searcher",
-         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, b.rareFirstNames); }},
-        {"FirstNameRare_Direct",
-         [&](benchmark::State &s) { Procedure(s, patients, patientFirstName, "@FirstName", b.rareFirstNames); }},
-        {"FirstNameRareBilled_Searcher",
-         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, b.rareFirstNames, true); }},
-        {"FirstNameRareBilled_Direct",
-         [&](benchmark::State &s) { Procedure(s, patients, patientFirstNameBilled, "@FirstName", b.rareFirstNames); }},
-        {"FirstNameAbsent_Searcher",
-         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, absentFirstNames); }},
-        {"FirstNameAbsent_Direct",
-         [&](benchmark::State &s) { Procedure(s, patients, patientFirstName, "@FirstName", absentFirstNames); }},
-        {"FirstNameAbsentBilled_Searcher",
-         [&](benchmark::State &s) { Searcher(s, patient, "2", &frmSearcher::txtFirstName, absentFirstNames, true); }},
-        {"FirstNameAbsentBilled_Direct",
-         [&](benchmark::State &s) { Procedure(s, patients, patientFirstNameBilled, "@FirstName", absentFirstNames); }},
+    };
+    // Enter to a filled list within 50 ms; the statement within twice the
+    // engine's limit for the same rows.
+    std::vector<benchsupport::Comparison> comparisons = {
+        {"patients by last name, window/SQL", "LastName_Searcher", "LastName_Direct", 0, 50},
+        {"patients by last name, SQL/limit", "LastName_Direct", "LastName_Limit", 2, 0},
+    };
+    // First names alone (search code '2'), by how many bear them, alone and
+    // billed to a company: the window and the statement, each within 50 ms.
+    const std::vector<std::pair<std::string, const QStringList *>> firstNameSets = {
+        {"Common", &b.commonFirstNames}, {"Rare", &b.rareFirstNames}, {"Absent", &absentFirstNames}};
+    for (const auto &[label, names] : firstNameSets) {
+        for (const bool billed : {false, true}) {
+            const std::string name = "FirstName" + label + (billed ? "Billed" : "");
+            const Fixed *fixed = billed ? &patientFirstNameBilled : &patientFirstName;
+            cases.push_back({name + "_Searcher", [&, names, billed](benchmark::State &s) {
+                                 Searcher(s, patient, "2", &frmSearcher::txtFirstName, *names, billed);
+                             }});
+            cases.push_back({name + "_Direct", [&, names, fixed](benchmark::State &s) {
+                                 Procedure(s, patients, *fixed, "@FirstName", *names);
+                             }});
+            const std::string title = "first name, " + QString::fromStdString(label).toLower().toStdString()
+                                + (billed ? ", billed" : "") + ", window/SQL";
+            comparisons.push_back({title, name + "_Searcher", name + "_Direct", 0, 50});
+        }
+    }
+    cases.insert(cases.end(), {
         {"HospNum_Searcher", [&](benchmark::State &s) { Searcher(s, patient, "0", &frmSearcher::txtHospNo, b.hospNums); }},
         {"HospNum_Direct", [&](benchmark::State &s) { Procedure(s, patients, patientHospNum, "@HospNum", b.hospNums); }},
         {"RequestName_Searcher",
@@ -255,25 +258,15 @@ int main(int argc, char **argv)
         {"ControlNum_Searcher",
          [&](benchmark::State &s) { Searcher(s, request, "1", &frmSearcher::txtControlNo, b.controlNums); }},
         {"ControlNum_Direct", [&](benchmark::State &s) { Procedure(s, requests, requestControl, "@ControlNum", b.controlNums); }},
-    };
-    // Enter to a filled list within 50 ms; the statement within twice the
-    // engine's limit for the same rows.
-    const std::vector<benchsupport::Comparison> comparisons = {
-        {"patients by last name, window/SQL", "LastName_Searcher", "LastName_Direct", 0, 50},
-        {"patients by last name, SQL/limit", "LastName_Direct", "LastName_Limit", 2, 0},
-        {"first name, common, window/SQL", "FirstNameCommon_Searcher", "FirstNameCommon_Direct", 0, 50},
-        {"first name, common, billed, window/SQL", "FirstNameCommonBilled_Searcher", "FirstNameCommonBilled_Direct", 0, 50},
-        {"first name, rare, window/SQL", "FirstNameRare_Searcher", "FirstNameRare_Direct", 0, 50},
-        {"first name, rare, billed, window/SQL", "FirstNameRareBilled_Searcher", "FirstNameRareBilled_Direct", 0, 50},
-        {"first name, absent, window/SQL", "FirstNameAbsent_Searcher", "FirstNameAbsent_Direct", 0, 50},
-        {"first name, absent, billed, window/SQL", "FirstNameAbsentBilled_Searcher", "FirstNameAbsentBilled_Direct", 0, 50},
+    });
+    comparisons.insert(comparisons.end(), {
         {"patients by hospital number, window/SQL", "HospNum_Searcher", "HospNum_Direct", 0, 50},
         {"requests by last name, window/SQL", "RequestName_Searcher", "RequestName_Direct", 0, 50},
         {"requests by last name, SQL/limit", "RequestName_Direct", "RequestName_Limit", 2, 0},
         {"requests containing a text, window/SQL", "RequestContains_Searcher", "RequestContains_Direct", 0, 50},
         {"requests containing a text, SQL/limit", "RequestContains_Direct", "RequestContains_Limit", 2, 0},
         {"request by control number, window/SQL", "ControlNum_Searcher", "ControlNum_Direct", 0, 50},
-    };
+    });
     const int status = benchsupport::run(argc, argv, cases, comparisons);
     if (!benchsupport::countingInstructions())
         std::printf("Targets: Enter to a filled list within 50 ms; the statement within twice the engine's limit.\n");
