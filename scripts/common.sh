@@ -29,5 +29,8 @@ configure_and_build() {
   [ $# -gt 0 ] && target=(--target "$1")
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
-  cmake --build "$build" --parallel "${target[@]}"
+  # Without --parallel, cmake takes CMAKE_BUILD_PARALLEL_LEVEL from the
+  # environment (a shared machine caps the build with it); unset, Ninja uses
+  # every core.
+  cmake --build "$build" "${target[@]}"
 }
