@@ -296,7 +296,7 @@ bool frmPERegister::Save_Charges()
         m_requestNum = ModFunc::GetNewRequestNum();
         m_refNum = ModFunc::GetNewRefNum();
         if (vb::Trim(txtControlNo->text()).isEmpty()) {
-            MsgBox(QStringLiteral("Cannot proceed if CONTROL No. is blank"), vbExclamation, QStringLiteral("Message"));
+            MsgBox(charges::blankControlNumberMessage(), vbExclamation, QStringLiteral("Message"));
             txtControlNo->setFocus();
             return false;
         }
