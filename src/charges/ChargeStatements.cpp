@@ -72,8 +72,8 @@ QString packageNotShownMessage(const QString &typedCode)
 
 QString postingChangedMessage()
 {
-    return QStringLiteral("Nothing was changed: another workstation changed this posting in the meantime "
-                          "(cancelled it or saved its result). It is now shown as it stands.");
+    return QStringLiteral("Nothing was changed: another workstation changed this posting in the meantime. "
+                          "It is shown again as it now stands.");
 }
 
 QString alreadyChargedMessage(const QString &package)

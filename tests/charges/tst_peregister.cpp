@@ -407,6 +407,7 @@ void TestPERegister::blankPackageOrControlNumber()
         w.cmdSave->click();
         draws << QString::number(chargetest::statementsStartingWith(fx, "Patient_Data..sp_Velmora_GetNew").size());
         w.txtPackageCode->setText(QStringLiteral("01"));
+        w.cmdSearch->click();
         w.txtControlNo->clear();
         w.cmdSave->click();
         draws << chargetest::statementsStartingWith(fx, "Patient_Data..sp_Velmora_GetNew");
@@ -462,7 +463,8 @@ void TestPERegister::savesOnlyThePackageWhoseLinesAreShown()
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
         box = w.txtPackageCode->text();
         name = w.txtPackageName->text();
-        focusInCode = w.txtPackageCode->hasFocus();
+        // The window's focus, which it has again once the list has closed.
+        focusInCode = w.focusWidget() == w.txtPackageCode;
         stayedOpen = w.isVisible();
     });
     const QString code = lookUp ? QStringLiteral("043") : QStringLiteral("03");
@@ -645,8 +647,8 @@ void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()
     QCOMPARE(examiner, QStringLiteral("1002 DELA CRUZ, JOSE MANALO"));
     QCOMPARE(caseType, 0);
     QVERIFY(saveEnabled);
-    QCOMPARE(fx.statements().value(0),
-             QStringLiteral("Quinset..spQns_SaveEditedRegistration '0000000001B', '00000001','00001', 'U', '1002', 'ADMIN'"));
+    QCOMPARE(chargetest::statementsStartingWith(fx, "Quinset..spQns_SaveEditedRegistration"),
+             QStringList{"Quinset..spQns_SaveEditedRegistration '0000000001B', '00000001','00001', 'U', '1002', 'ADMIN'"});
     QCOMPARE(fx.query("SELECT CaseType FROM QUINSET.tbQuinsetRequest WHERE IDNum = '0000000001B'").text("CaseType"),
              QStringLiteral("U"));
     QVERIFY2(slip->shown, qPrintable(fx.messageTexts().join('|')));

@@ -209,8 +209,9 @@ void TestRegistrationEditing::blankControlNumberIsRefused()
         QTest::keyClicks(w.txtControlNo, typed);
         fx.clearStatements();
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        // Save again, the focus still in the emptied box.
         if (w.isVisible() && !typed.isEmpty())
-            QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+            w.cmdSave->click();
         stayedOpen = w.isVisible();
         focusInBox = w.txtControlNo->hasFocus();
         if (stayedOpen)
@@ -218,7 +219,7 @@ void TestRegistrationEditing::blankControlNumberIsRefused()
     });
     EntryWindows::openRegistrationEditing(postingRow());
     testsupport::settle();
-    QCOMPARE(fx.messageTexts(), messages);
+    QCOMPARE(fx.messageTexts().join(QStringLiteral(" | ")), messages.join(QStringLiteral(" | ")));
     QCOMPARE(fx.messages.last().icon, int(vbExclamation));
     QCOMPARE(fx.messages.last().title, QStringLiteral("Message"));
     QVERIFY(stayedOpen);
