@@ -131,6 +131,12 @@ db::Recordset postings(bool perPackage, const QString &search)
                               search));
 }
 
+bool changedNothing(const db::Recordset &answer)
+{
+    const int changed = answer.fieldIndex(QStringLiteral("RowsChanged"));
+    return changed >= 0 && !answer.eof() && answer.value(0, changed).toInt() == 0;
+}
+
 QString newRequestNum()
 {
     const db::Recordset rs = open(QStringLiteral("Patient_Data..sp_Velmora_GetNewRequestNum "));

@@ -70,6 +70,10 @@ QString packageIdOf(const QString &idNum);
 
 db::Recordset postings(bool perPackage, const QString &search);
 
+// Whether a write's answer says it changed no row: its RowsChanged is 0. A
+// write that answers nothing is taken to have done its work.
+bool changedNothing(const db::Recordset &answer);
+
 // The request-number draw of the additional charges: empty when no row comes back.
 QString newRequestNum();
 

@@ -59,6 +59,23 @@ QString invalidAmountMessage()
     return QStringLiteral("Invalid Amount...");
 }
 
+QString blankControlNumberMessage()
+{
+    return QStringLiteral("Cannot proceed if CONTROL No. is blank");
+}
+
+QString packageNotShownMessage(const QString &typedCode)
+{
+    return QStringLiteral("Package Code ") + typedCode
+           + QStringLiteral(" is not the package whose lines are shown. Press Enter in Package Code to look it up.");
+}
+
+QString postingChangedMessage()
+{
+    return QStringLiteral("Nothing was changed: another workstation changed this posting in the meantime. "
+                          "It is shown again as it now stands.");
+}
+
 QString alreadyChargedMessage(const QString &package)
 {
     return QStringLiteral("Package ") + package + QStringLiteral(" was already charged to this patient.");

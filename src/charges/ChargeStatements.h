@@ -53,6 +53,13 @@ double amountOf(const QString &text);
 bool isAmount(const QString &text);
 // What the windows say of an amount that is no finite number.
 QString invalidAmountMessage();
+// What Save says of a control number left blank.
+QString blankControlNumberMessage();
+// What Save says of a package code that is not the package whose lines are shown.
+QString packageNotShownMessage(const QString &typedCode);
+// What the desk is told when a save or cancellation changed nothing because
+// another workstation changed the posting first.
+QString postingChangedMessage();
 // What the desk is told of a visit that has a package charged already.
 QString alreadyChargedMessage(const QString &package);
 // A number as plain decimal text, without grouping or trailing zeros: 150, 150.5.

@@ -253,14 +253,26 @@ void PERegisterForm::txtExaminer_Change()
     cmdSave->setEnabled(!txtExaminer->text().isEmpty());
 }
 
+std::optional<charges::data::ControlNumberHolder> PERegisterForm::otherHolderOfNumber() const
+{
+    auto holder = charges::data::holderOf(vb::Trim(txtControlNo->text()));
+    if (holder && holder->hospNum != vb::Trim(txtHospNo->text()))
+        return holder;
+    return std::nullopt;
+}
+
+void PERegisterForm::refuseHeldNumber(const charges::data::ControlNumberHolder &holder)
+{
+    MsgBox(QStringLiteral("You have entered a duplicate Control No.\n(") + holder.lastName + QStringLiteral(", ")
+               + holder.firstName + QLatin1Char(')'),
+           vbExclamation, QStringLiteral("Message"));
+    txtControlNo->clear();
+}
+
 bool PERegisterForm::txtControlNo_Validate()
 {
-    const auto holder = charges::data::holderOf(vb::Trim(txtControlNo->text()));
-    if (holder && holder->hospNum != vb::Trim(txtHospNo->text())) {
-        MsgBox(QStringLiteral("You have entered a duplicate Control No.\n(") + holder->lastName + QStringLiteral(", ")
-                   + holder->firstName + QLatin1Char(')'),
-               vbExclamation, QStringLiteral("Message"));
-        txtControlNo->clear();
+    if (const auto holder = otherHolderOfNumber()) {
+        refuseHeldNumber(*holder);
         // The focus stays in the emptied box for another number.
         return false;
     }

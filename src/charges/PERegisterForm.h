@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charges/ChargeData.h"
 #include "controls/ControlArray.h"
 #include "controls/Form.h"
 
@@ -70,6 +71,10 @@ protected:
     void activatePatient();
     // The case type of the first chosen option ("P", "A", "E", "C", "O"), else "U".
     QString caseType() const;
+    // The patient other than this one who holds the control number in the box; none when none does.
+    std::optional<charges::data::ControlNumberHolder> otherHolderOfNumber() const;
+    // Tells whose the control number is and empties the box for another.
+    void refuseHeldNumber(const charges::data::ControlNumberHolder &holder);
 
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;

@@ -107,6 +107,7 @@ void frmPERegister::Form_Load()
 {
     PERegisterForm::Form_Load();
     cmdSave->setEnabled(false);
+    m_linesPackage.clear();
 }
 
 void frmPERegister::firstActivation()
@@ -144,6 +145,7 @@ void frmPERegister::cmdSearch_Click()
     txtPackageCode->setText(help.ItemCode);
     txtPackageName->setText(help.ItemDescription);
     Load_PackageDetails(help.ItemCode);
+    m_linesPackage = help.ItemCode;
     grdDetails->setFormatString(detailsFormat());
     lblTotal->setText(Sum_AmountsDetails());
 }
@@ -253,6 +255,12 @@ void frmPERegister::cmdSave_Click()
         MsgBox(QStringLiteral("Please enter Charge Slip Number"), vbInformation);
         return;
     }
+    const QString packageCode = vb::Trim(txtPackageCode->text());
+    if (packageCode != vb::Trim(m_linesPackage)) {
+        MsgBox(charges::packageNotShownMessage(packageCode), vbExclamation, QStringLiteral("Message"));
+        txtPackageCode->setFocus();
+        return;
+    }
     if (!Save_Charges())
         return;
     if (MsgBox(QStringLiteral("Data successfully saved. Do you want to print chargeslips?"), vbQuestion | vbYesNo,
@@ -296,7 +304,7 @@ bool frmPERegister::Save_Charges()
         m_requestNum = ModFunc::GetNewRequestNum();
         m_refNum = ModFunc::GetNewRefNum();
         if (vb::Trim(txtControlNo->text()).isEmpty()) {
-            MsgBox(QStringLiteral("Cannot proceed if CONTROL No. is blank"), vbExclamation, QStringLiteral("Message"));
+            MsgBox(charges::blankControlNumberMessage(), vbExclamation, QStringLiteral("Message"));
             txtControlNo->setFocus();
             return false;
         }
@@ -308,20 +316,29 @@ bool frmPERegister::Save_Charges()
         const QString caseCode = caseType();
         const QString userId = Globals::CurrentUser->employeecode();
         // The lines and their request are saved whole or not at all, and only
-        // while the visit has no package: another workstation may have posted
-        // to it since this window opened, so it is asked again under the
-        // save's lock. A refusal is told once the transaction has ended.
+        // while the visit has no package and the control number is no other
+        // patient's: another workstation may have posted since this window
+        // opened, so both are asked again under the save's lock. A refusal
+        // is told once the transaction has ended.
         std::optional<QString> chargedMeanwhile;
+        std::optional<charges::data::ControlNumberHolder> heldBy;
         {
             db::Transaction transaction(Globals::connection());
             chargedMeanwhile = charges::data::chargedPackageOf(vb::Trim(txtAdmNo->text()));
-            if (!chargedMeanwhile) {
+            if (!chargedMeanwhile)
+                heldBy = otherHolderOfNumber();
+            if (!chargedMeanwhile && !heldBy) {
                 writePosting(caseCode, userId);
                 transaction.commit();
             }
         }
         if (chargedMeanwhile) {
             MsgBox(charges::alreadyChargedMessage(*chargedMeanwhile));
+            return false;
+        }
+        if (heldBy) {
+            refuseHeldNumber(*heldBy);
+            txtControlNo->setFocus();
             return false;
         }
         return true;

@@ -64,6 +64,9 @@ private:
     void writePosting(const QString &caseCode, const QString &userId);
 
     charges::ChargeGrid *m_lines;
+    // The package whose lines the grid shows, as its look-up gave it: a code
+    // typed after it is no package until it is looked up.
+    QString m_linesPackage;
     QString m_requestNum;
     QString m_refNum;
 };

@@ -26,22 +26,61 @@ void frmPERegisterEditing::firstActivation()
 void frmPERegisterEditing::FillDetails(const QString &strIDnum)
 {
     const auto request = charges::data::requestOf(strIDnum);
+    m_shownRequest = request;
+    // The slip names the request: the save corrects it or nothing.
+    m_shownSlip = request ? charges::data::packageSlipOf(strIDnum) : QString();
     const int chosen = request ? QStringLiteral("PAECOU").indexOf(request->caseType) : -1;
     if (request && request->caseType.size() == 1 && chosen >= 0)
         optCase->setChecked(chosen);
     txtControlNo->setText(request ? request->controlNum : QString());
 }
 
+bool frmPERegisterEditing::requestStillShown(const QString &idNum) const
+{
+    const auto request = charges::data::requestOf(idNum);
+    return request && m_shownRequest && request->controlNum == m_shownRequest->controlNum
+           && request->caseType == m_shownRequest->caseType && charges::data::packageSlipOf(idNum) == m_shownSlip;
+}
+
 void frmPERegisterEditing::cmdSave_Click()
 {
     const QString idNum = vb::Trim(txtAdmNo->text());
+    if (vb::Trim(txtControlNo->text()).isEmpty()) {
+        MsgBox(charges::blankControlNumberMessage(), vbExclamation, QStringLiteral("Message"));
+        txtControlNo->setFocus();
+        return;
+    }
+    // Another workstation may have cancelled the request or taken the number
+    // since the window read them: both are asked again under the save's
+    // lock, so the correction lands on the request shown or nowhere.
+    bool changedMeanwhile = false;
+    std::optional<charges::data::ControlNumberHolder> heldBy;
     try {
-        Globals::connection().execute(charges::editedRegistrationStatement(
-            idNum, vb::Trim(txtHospNo->text()), vb::Trim(txtControlNo->text()), caseType(),
-            vb::Trim(txtDoctorID->text()), vb::Trim(Globals::CurrentUser->employeecode())));
+        db::Transaction transaction(Globals::connection());
+        changedMeanwhile = !requestStillShown(idNum);
+        if (!changedMeanwhile)
+            heldBy = otherHolderOfNumber();
+        if (!changedMeanwhile && !heldBy) {
+            const db::Recordset done = Globals::connection().execute(charges::editedRegistrationStatement(
+                idNum, vb::Trim(txtHospNo->text()), vb::Trim(txtControlNo->text()), caseType(),
+                vb::Trim(txtDoctorID->text()), vb::Trim(Globals::CurrentUser->employeecode())));
+            changedMeanwhile = charges::data::changedNothing(done);
+            if (!changedMeanwhile)
+                transaction.commit();
+        }
     } catch (const platform::Error &e) {
         // Nothing was corrected: the window stays open with what was typed.
         MsgBox(e.description(), vbCritical, QStringLiteral("Message"));
+        return;
+    }
+    if (changedMeanwhile) {
+        MsgBox(charges::postingChangedMessage(), vbExclamation, QStringLiteral("Message"));
+        FillDetails(idNum);
+        return;
+    }
+    if (heldBy) {
+        refuseHeldNumber(*heldBy);
+        txtControlNo->setFocus();
         return;
     }
     if (MsgBox(QStringLiteral("Data successfully saved. Do you want to print chargeslips?"), vbQuestion | vbYesNo,

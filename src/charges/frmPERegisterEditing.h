@@ -18,4 +18,12 @@ public slots:
 
 protected:
     void firstActivation() override;
+
+private:
+    // Whether the visit's request is still the one the window shows.
+    bool requestStillShown(const QString &idNum) const;
+
+    // The request the window shows: its details as read, and its charge slip.
+    std::optional<charges::data::RequestDetails> m_shownRequest;
+    QString m_shownSlip;
 };

@@ -2,6 +2,7 @@
 
 #include "charges/ChargeData.h"
 #include "charges/ChargeSlip.h"
+#include "charges/ChargeStatements.h"
 #include "charges/FormParts.h"
 #include "common/KeyAscii.h"
 #include "common/KeyFilter.h"
@@ -158,8 +159,11 @@ void frmRequestCancellation::cmdCancel_Click()
             : db::statement(QStringLiteral("QuinSet..spQns_CancelRequestPerExam %1, %2, %3, %4, %5, %6"),
                             vb::Trim(cell(ChargeSlip)), vb::Trim(cell(IdNum)), vb::Trim(cell(Item)),
                             vb::Trim(cell(TransDate)), user, m_lineCentres.value(grdDetails->Row() - 1));
-    Globals::connection().execute(statement);
-    MsgBox(QStringLiteral("Data successfuly cancelled."), vbInformation, QStringLiteral("Message"));
+    // The line may have got its result, or been cancelled, at another workstation since it was listed.
+    if (charges::data::changedNothing(Globals::connection().execute(statement)))
+        MsgBox(charges::postingChangedMessage(), vbExclamation, QStringLiteral("Message"));
+    else
+        MsgBox(QStringLiteral("Data successfuly cancelled."), vbInformation, QStringLiteral("Message"));
     cmdSearch_Click();
 }
 

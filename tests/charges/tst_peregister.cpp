@@ -2,10 +2,12 @@
 
 #include "charges/ChargeGrid.h"
 #include "charges/ChargeSlip.h"
+#include "charges/ChargeStatements.h"
 #include "charges/frmPERegister.h"
 #include "charges/frmPERegisterEditing.h"
 #include "charges/frmOtherRequest.h"
 #include "codesearch/PickList.h"
+#include "lookup/frmHelpSearch.h"
 #include "common/ModFunc.h"
 #include "controls/FlexGrid.h"
 #include "controls/Maximize.h"
@@ -109,6 +111,8 @@ private slots:
     void aRefusedLineSavesNothing();
     void handEnteredAmountOverflowingIsRefused();
     void blankPackageOrControlNumber();
+    void savesOnlyThePackageWhoseLinesAreShown_data();
+    void savesOnlyThePackageWhoseLinesAreShown();
     void duplicateControlNumber_data();
     void duplicateControlNumber();
     void cancelLeavesWithoutTheCheck();
@@ -403,6 +407,7 @@ void TestPERegister::blankPackageOrControlNumber()
         w.cmdSave->click();
         draws << QString::number(chargetest::statementsStartingWith(fx, "Patient_Data..sp_Velmora_GetNew").size());
         w.txtPackageCode->setText(QStringLiteral("01"));
+        w.cmdSearch->click();
         w.txtControlNo->clear();
         w.cmdSave->click();
         draws << chargetest::statementsStartingWith(fx, "Patient_Data..sp_Velmora_GetNew");
@@ -412,6 +417,67 @@ void TestPERegister::blankPackageOrControlNumber()
     QCOMPARE(fx.messages.at(0).icon, int(vbInformation));
     QCOMPARE(fx.messages.at(1).title, QStringLiteral("Message"));
     QCOMPARE(fx.query("SELECT * FROM QUINSET.tbQuinsetCharges WHERE IDNum = '0000000008B'").recordCount(), 0);
+}
+
+void TestPERegister::savesOnlyThePackageWhoseLinesAreShown_data()
+{
+    // Typed into the code box over the linked package 04, whose lines stay shown.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("lookUp");
+    // Enter finds no package "043" and the clerk cancels the pick list.
+    QTest::newRow("a digit after the code, list cancelled") << "3" << true;
+    // Another package's code, never looked up.
+    QTest::newRow("another code not looked up") << "\b\b03" << false;
+}
+
+// A code typed after the package was looked up is not that package: Save
+// refuses it rather than store the lines under a code they are not of.
+void TestPERegister::savesOnlyThePackageWhoseLinesAreShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, lookUp);
+    Fixture fx;
+    testsupport::startComponents(fx);
+    auto &f = handOver<frmPERegister>(nunez);
+    QString box, name;
+    bool focusInCode = false, stayedOpen = false;
+    inWindow<frmPERegister>(f, [&](frmPERegister &w) {
+        QCOMPARE(w.txtPackageCode->text(), QStringLiteral("04"));
+        w.txtPackageCode->setFocus();
+        w.txtPackageCode->end(false);
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(w.txtPackageCode, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(w.txtPackageCode, QString(c));
+        }
+        if (lookUp) {
+            testsupport::inModal<frmHelpSearch>([](frmHelpSearch &list) {
+                QCOMPARE(list.lblCaption->text(), QStringLiteral("List Of Packages "));
+                list.cmdCancel->click();
+            });
+            QTest::keyClick(w.txtPackageCode, Qt::Key_Return);
+        }
+        fx.clearStatements();
+        fx.messages.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        box = w.txtPackageCode->text();
+        name = w.txtPackageName->text();
+        // The window's focus, which it has again once the list has closed.
+        focusInCode = w.focusWidget() == w.txtPackageCode;
+        stayedOpen = w.isVisible();
+    });
+    const QString code = lookUp ? QStringLiteral("043") : QStringLiteral("03");
+    QCOMPARE(box, code);
+    QCOMPARE(name, QStringLiteral("SEAFARER'S MEDICAL EXAMINATION"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(fx.messageTexts(), QStringList{charges::packageNotShownMessage(code)});
+    QCOMPARE(fx.messages.value(0).icon, int(vbExclamation));
+    QVERIFY(focusInCode);
+    // Nothing drawn, nothing written.
+    QVERIFY2(fx.statements().isEmpty(), qPrintable(fx.statements().join('|')));
+    QCOMPARE(chargesOf(fx, "0000000005B").recordCount(), 0);
+    QCOMPARE(fx.query("SELECT count(*) AS n FROM QUINSET.tbQuinsetRequest WHERE IDNum = '0000000005B'").field("n").toInt(), 0);
 }
 
 void TestPERegister::duplicateControlNumber_data()
@@ -581,8 +647,8 @@ void TestPERegister::editingReadsTheRequestAndSavesTheCorrection()
     QCOMPARE(examiner, QStringLiteral("1002 DELA CRUZ, JOSE MANALO"));
     QCOMPARE(caseType, 0);
     QVERIFY(saveEnabled);
-    QCOMPARE(fx.statements().value(0),
-             QStringLiteral("Quinset..spQns_SaveEditedRegistration '0000000001B', '00000001','00001', 'U', '1002', 'ADMIN'"));
+    QCOMPARE(chargetest::statementsStartingWith(fx, "Quinset..spQns_SaveEditedRegistration"),
+             QStringList{"Quinset..spQns_SaveEditedRegistration '0000000001B', '00000001','00001', 'U', '1002', 'ADMIN'"});
     QCOMPARE(fx.query("SELECT CaseType FROM QUINSET.tbQuinsetRequest WHERE IDNum = '0000000001B'").text("CaseType"),
              QStringLiteral("U"));
     QVERIFY2(slip->shown, qPrintable(fx.messageTexts().join('|')));

@@ -1,5 +1,6 @@
 #include "ChargeTestSupport.h"
 
+#include "charges/ChargeStatements.h"
 #include "charges/frmPERegisterEditing.h"
 #include "controls/MsgBox.h"
 #include "search/EntryWindows.h"
@@ -34,6 +35,8 @@ class TestRegistrationEditing : public QObject
 private slots:
     void showsAndCorrectsTheLatestRequestAlone_data();
     void showsAndCorrectsTheLatestRequestAlone();
+    void blankControlNumberIsRefused_data();
+    void blankControlNumberIsRefused();
 };
 
 namespace {
@@ -174,6 +177,56 @@ void TestRegistrationEditing::showsAndCorrectsTheLatestRequestAlone()
         const QString line = QStringLiteral("LINE %1").arg(r.id);
         QVERIFY2(line == slipLine || !slip->text.contains(line), qPrintable(slip->text));
     }
+}
+
+void TestRegistrationEditing::blankControlNumberIsRefused_data()
+{
+    // Typed over the request's 00001 before Save; the messages shown.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    // The duplicate check empties the box and keeps the click; Save is clicked again.
+    QTest::newRow("emptied by the duplicate check")
+        << "00002"
+        << QStringList{"You have entered a duplicate Control No.\n(O'BRIEN, MARY ANNE)", charges::blankControlNumberMessage()};
+    QTest::newRow("emptied by the clerk") << "" << QStringList{charges::blankControlNumberMessage()};
+}
+
+// Save never writes an empty control number over the request's.
+void TestRegistrationEditing::blankControlNumberIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    Fixture fx;
+    testsupport::startComponents(fx);
+    bool stayedOpen = false, focusInBox = false;
+    testsupport::inModal<frmPERegisterEditing>([&](frmPERegisterEditing &w) {
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w, 2000));
+        QCOMPARE(w.txtControlNo->text(), QStringLiteral("00001"));
+        w.txtControlNo->setFocus();
+        w.txtControlNo->selectAll();
+        QTest::keyClick(w.txtControlNo, Qt::Key_Delete);
+        QTest::keyClicks(w.txtControlNo, typed);
+        fx.clearStatements();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        // Save again, the focus still in the emptied box.
+        if (w.isVisible() && !typed.isEmpty())
+            w.cmdSave->click();
+        stayedOpen = w.isVisible();
+        focusInBox = w.txtControlNo->hasFocus();
+        if (stayedOpen)
+            w.cmdCancel->click();
+    });
+    EntryWindows::openRegistrationEditing(postingRow());
+    testsupport::settle();
+    QCOMPARE(fx.messageTexts().join(QStringLiteral(" | ")), messages.join(QStringLiteral(" | ")));
+    QCOMPARE(fx.messages.last().icon, int(vbExclamation));
+    QCOMPARE(fx.messages.last().title, QStringLiteral("Message"));
+    QVERIFY(stayedOpen);
+    QVERIFY(focusInBox);
+    QVERIFY2(chargetest::statementsStartingWith(fx, "Quinset..spQns_SaveEditedRegistration").isEmpty(),
+             qPrintable(fx.statements().join('|')));
+    QCOMPARE(visitRequests(fx).value(0), QStringLiteral("1 00001 P 1002 ADMIN  1002"));
 }
 
 VELMORA_TEST_MAIN(TestRegistrationEditing)

@@ -10,3 +10,5 @@ UPDATE QUINSET.tbQuinsetCharges
 UPDATE QUINSET.tbQuinsetRequest
    SET Status = 'C', UserID = @UserID
  WHERE RefNum = @RefNum AND IDNum = @IDNum AND Status = '';
+-- How many requests it changed: none when another workstation changed it first.
+SELECT changes() AS RowsChanged;

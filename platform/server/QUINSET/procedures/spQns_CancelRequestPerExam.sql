@@ -16,3 +16,5 @@ UPDATE QUINSET.tbQuinsetCharges
                     WHERE ch.RefNum = @RefNum AND ch.IDNum = @IDNum AND ch.RevenueID = @RevenueID
                       AND ch.ItemID = @ItemID AND strftime('%m/%d/%Y %H:%M:%S', ch.TransDate) = @TransDate
                       AND ch.Status = '');
+-- How many lines it changed: none when another workstation changed it first.
+SELECT changes() AS RowsChanged;

@@ -21,3 +21,5 @@ UPDATE QUINSET.tbQuinsetRequest
  WHERE RequestID = (SELECT r.RequestID FROM QUINSET.tbQuinsetRequest r
                      WHERE r.IDNum = @IDNum AND r.HospNum = @HospNum AND r.Status <> 'C'
                      ORDER BY r.TransDate DESC, r.RequestID DESC LIMIT 1);
+-- How many requests it changed: none when another workstation changed it first.
+SELECT changes() AS RowsChanged;
