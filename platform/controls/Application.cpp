@@ -1,5 +1,6 @@
 #include "controls/Application.h"
 
+#include "controls/AltKeys.h"
 #include "controls/MsgBox.h"
 #include "controls/TextStart.h"
 
@@ -12,6 +13,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Velmora"));
     setOrganizationName(QStringLiteral("Corvanta"));
     showFilledTextsFromTheirStart(*this);
+    keepAltKeysFromTyping(*this);
 }
 
 void reportUnexpectedError(const QString &description)

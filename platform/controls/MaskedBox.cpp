@@ -1,5 +1,7 @@
 #include "controls/MaskedBox.h"
 
+#include "controls/TypingLimit.h"
+
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -97,17 +99,23 @@ void MaskedBox::setMask(const QString &mask)
     m_mask = mask;
     if (mask.isEmpty()) {
         setInputMask(QString());
-        QLineEdit::setMaxLength(m_maxLength);
+        limitTyping(this, m_maxLength);
     } else {
+        limitTyping(this, 0);
         setInputMask(qtMask(mask));
     }
+}
+
+int MaskedBox::MaxLength() const
+{
+    return m_mask.isEmpty() ? m_maxLength : maxLength();
 }
 
 void MaskedBox::setMaxLength(int length)
 {
     m_maxLength = length;
     if (m_mask.isEmpty())
-        QLineEdit::setMaxLength(length);
+        limitTyping(this, length);
 }
 
 void MaskedBox::keyPressEvent(QKeyEvent *event)

@@ -26,8 +26,9 @@ public:
     // Only what was typed: no literals, no blanks.
     QString ClipText() const;
 
-    int MaxLength() const { return maxLength(); }
-    // Ignored while a mask decides the length.
+    // What the user may type (a text the program gives is kept whole);
+    // ignored while a mask decides the length.
+    int MaxLength() const;
     void setMaxLength(int length);
 
 protected:

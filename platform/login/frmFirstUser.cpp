@@ -3,6 +3,7 @@
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
 #include "controls/Maximize.h"
+#include "controls/TypingLimit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -18,7 +19,7 @@ namespace {
 QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength, bool secret = false)
 {
     auto *edit = platform::makeControl<QLineEdit>(parent, name);
-    edit->setMaxLength(maxLength);
+    platform::limitTyping(edit, maxLength);
     if (secret)
         edit->setEchoMode(QLineEdit::Password);
     return edit;

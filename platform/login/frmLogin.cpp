@@ -3,6 +3,7 @@
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
 #include "controls/Maximize.h"
+#include "controls/TypingLimit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,7 +23,7 @@ frmLogin::frmLogin(Check check, QWidget *parent) : QDialog(parent), m_check(std:
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     txtUserID = makeControl<QLineEdit>(this, "txtUserID");
-    txtUserID->setMaxLength(20);
+    platform::limitTyping(txtUserID, 20);
     txtPassword = makeControl<QLineEdit>(this, "txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
     lblMessage = makeControl<QLabel>(this, "lblMessage");

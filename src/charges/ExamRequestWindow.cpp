@@ -3,6 +3,7 @@
 #include "charges/RequestLine.h"
 #include "controls/Controls.h"
 #include "controls/MsgBox.h"
+#include "controls/TypingLimit.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "globals/Globals.h"
@@ -59,7 +60,7 @@ const QString kOtherTab = QStringLiteral("background: black; color: white; paddi
 QLineEdit *lockedBox(QWidget *parent, const char *name, int maxLength)
 {
     auto *edit = makeControl<QLineEdit>(parent, name);
-    edit->setMaxLength(maxLength);
+    platform::limitTyping(edit, maxLength);
     edit->setReadOnly(true);
     return edit;
 }

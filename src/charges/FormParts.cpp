@@ -1,6 +1,7 @@
 #include "charges/FormParts.h"
 
 #include "controls/Controls.h"
+#include "controls/TypingLimit.h"
 
 namespace charges {
 
@@ -9,7 +10,7 @@ QLineEdit *lockedBox(QWidget *parent, const char *name, int maxLength)
     auto *box = platform::makeControl<QLineEdit>(parent, name);
     box->setReadOnly(true);
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        platform::limitTyping(box, maxLength);
     return box;
 }
 

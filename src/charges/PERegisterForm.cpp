@@ -11,6 +11,7 @@
 #include "controls/FieldsScrollArea.h"
 #include "controls/MsgBox.h"
 #include "controls/ScriptHost.h"
+#include "controls/TypingLimit.h"
 #include "controls/Validation.h"
 #include "globals/Globals.h"
 #include "lookup/DoctorLookup.h"
@@ -47,11 +48,11 @@ PERegisterForm::PERegisterForm(const QString &caption, QWidget *parent) : Form(p
     fraPatient->setEnabled(false);
     auto *patient = new QGridLayout(fraPatient);
     txtSname = makeControl<QLineEdit>(fraPatient, "txtSname");
-    txtSname->setMaxLength(15);
+    platform::limitTyping(txtSname, 15);
     txtFname = makeControl<QLineEdit>(fraPatient, "txtFname");
-    txtFname->setMaxLength(20);
+    platform::limitTyping(txtFname, 20);
     txtMname = makeControl<QLineEdit>(fraPatient, "txtMname");
-    txtMname->setMaxLength(15);
+    platform::limitTyping(txtMname, 15);
     patient->addWidget(label(fraPatient, QStringLiteral("Last Name")), 0, 0);
     patient->addWidget(label(fraPatient, QStringLiteral("First Name")), 0, 1);
     patient->addWidget(label(fraPatient, QStringLiteral("Middle Name")), 0, 2);
@@ -67,7 +68,7 @@ PERegisterForm::PERegisterForm(const QString &caption, QWidget *parent) : Form(p
     patient->addWidget(fraSex, 2, 0);
 
     txtBirth = makeControl<QLineEdit>(fraPatient, "txtBirth");
-    txtBirth->setMaxLength(10);
+    platform::limitTyping(txtBirth, 10);
     txtAge = makeControl<QLineEdit>(fraPatient, "txtAge");
     auto *birth = new QGridLayout;
     birth->addWidget(label(fraPatient, QStringLiteral("Birthdate")), 0, 0);
@@ -96,7 +97,7 @@ PERegisterForm::PERegisterForm(const QString &caption, QWidget *parent) : Form(p
     txtHospNo = lockedBox(this, "txtHospNo", 15);
     txtAdmNo = lockedBox(this, "txtAdmNo", 15);
     txtControlNo = makeControl<QLineEdit>(this, "txtControlNo");
-    txtControlNo->setMaxLength(10);
+    platform::limitTyping(txtControlNo, 10);
     QFont bold = txtControlNo->font();
     bold.setBold(true);
     txtControlNo->setFont(bold);

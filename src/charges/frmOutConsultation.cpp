@@ -5,6 +5,7 @@
 #include "controls/Controls.h"
 #include "controls/MsgBox.h"
 #include "controls/ScriptHost.h"
+#include "controls/TypingLimit.h"
 #include "controls/Validation.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
@@ -35,7 +36,7 @@ QLineEdit *box(QWidget *parent, const char *name, int maxLength = 0)
 {
     auto *edit = makeControl<QLineEdit>(parent, name);
     if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+        platform::limitTyping(edit, maxLength);
     return edit;
 }
 

@@ -12,6 +12,7 @@
 #include "controls/Controls.h"
 #include "controls/FlexGrid.h"
 #include "controls/MsgBox.h"
+#include "controls/TypingLimit.h"
 #include "db/Connection.h"
 #include "globals/Globals.h"
 #include "lookup/DoctorLookup.h"
@@ -71,7 +72,7 @@ frmPostCharge::frmPostCharge()
     auto *left = new QVBoxLayout(panel);
     auto *search = new QGridLayout;
     txtPatname = makeControl<QLineEdit>(panel, "txtPatname");
-    txtPatname->setMaxLength(30);
+    platform::limitTyping(txtPatname, 30);
     chkReceivable = makeControl<QCheckBox>(panel, "chkReceivable", QStringLiteral("Receivable"));
     cmdSearch = makeControl<QPushButton>(panel, "cmdSearch", QStringLiteral("&Search"));
     search->addWidget(new QLabel(QStringLiteral("Enter Last Name :"), panel), 0, 0, 1, 2);

@@ -1,6 +1,7 @@
 #include "exam/FieldGrid.h"
 
 #include "controls/Controls.h"
+#include "controls/TypingLimit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,7 +50,7 @@ QLineEdit *FieldGrid::bareBox(int row, int column, const char *name, int maxLeng
 {
     auto *box = platform::makeControl<QLineEdit>(m_container, name);
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        platform::limitTyping(box, maxLength);
     m_grid->addWidget(box, row, column, 1, span);
     return box;
 }

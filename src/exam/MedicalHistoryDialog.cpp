@@ -2,6 +2,7 @@
 
 #include "controls/Controls.h"
 #include "controls/MsgBox.h"
+#include "controls/TypingLimit.h"
 #include "db/Recordset.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
@@ -36,7 +37,7 @@ MedicalHistoryDialog::MedicalHistoryDialog(const char *name, const QString &capt
     txtMname = platform::makeControl<QLineEdit>(this, "txtMname");
     for (QLineEdit *box : {txtSname, txtFname, txtMname}) {
         box->setReadOnly(true);
-        box->setMaxLength(30);
+        platform::limitTyping(box, 30);
     }
     for (QLineEdit *box : {txtHospNum, txtSname, txtFname, txtMname})
         box->setVisible(false);

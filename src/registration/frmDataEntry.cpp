@@ -8,6 +8,7 @@
 #include "controls/MaskedBox.h"
 #include "controls/MsgBox.h"
 #include "controls/ScriptHost.h"
+#include "controls/TypingLimit.h"
 #include "controls/Validation.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
@@ -38,7 +39,7 @@ QLineEdit *box(QWidget *parent, const char *name, int maxLength = 0, bool locked
 {
     auto *edit = makeControl<QLineEdit>(parent, name);
     if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+        platform::limitTyping(edit, maxLength);
     edit->setReadOnly(locked);
     return edit;
 }

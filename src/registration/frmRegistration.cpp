@@ -11,6 +11,7 @@
 #include "controls/MsgBox.h"
 #include "controls/ScriptHost.h"
 #include "controls/TabControl.h"
+#include "controls/TypingLimit.h"
 #include "controls/Validation.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
@@ -54,7 +55,7 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength)
 {
     auto *box = makeControl<QLineEdit>(parent, name);
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        platform::limitTyping(box, maxLength);
     return box;
 }
 
@@ -274,7 +275,7 @@ QWidget *frmRegistration::buildPersonalTab()
     (*txtAccount)[1]->setEnabled(false);
     lock((*txtAccount)[1]);
     untabbed((*txtAccount)[1]);
-    (*txtAccount)[0]->setMaxLength(15);
+    platform::limitTyping((*txtAccount)[0], 15);
     plan->addWidget(new QLabel(QStringLiteral("Account #"), framePlan), 1, 0);
     plan->addWidget((*txtAccount)[0], 1, 1);
     plan->addWidget((*cmdSearch)[5], 1, 2);
@@ -317,7 +318,7 @@ QWidget *frmRegistration::buildConsultationTab()
     };
     const int guarantorLengths[] = {50, 50, 15, 50, 15};
     for (int i = 0; i < 5; ++i)
-        (*txtGuarantor)[i]->setMaxLength(guarantorLengths[i]);
+        platform::limitTyping((*txtGuarantor)[i], guarantorLengths[i]);
     left->addWidget(frame(QStringLiteral("Responsible for the Patient's Account "),
                           {{QStringLiteral("Name"), (*txtGuarantor)[0]},
                            {QStringLiteral("Address"), (*txtGuarantor)[1]},
@@ -326,14 +327,14 @@ QWidget *frmRegistration::buildConsultationTab()
                            {QStringLiteral("Emp. Add."), (*txtGuarantor)[4]}}));
     const int informantLengths[] = {50, 50, 15, 30};
     for (int i = 0; i < 4; ++i)
-        (*txtInformant)[i]->setMaxLength(informantLengths[i]);
+        platform::limitTyping((*txtInformant)[i], informantLengths[i]);
     left->addWidget(frame(QStringLiteral("Informant"), {{QStringLiteral("Name"), (*txtInformant)[0]},
                                                         {QStringLiteral("Address"), (*txtInformant)[1]},
                                                         {QStringLiteral("Rel.to Px"), (*txtInformant)[3]},
                                                         {QStringLiteral("Tel. #"), (*txtInformant)[2]}}));
     const int employerLengths[] = {50, 50, 15};
     for (int i = 0; i < 3; ++i)
-        (*txtEmployer)[i]->setMaxLength(employerLengths[i]);
+        platform::limitTyping((*txtEmployer)[i], employerLengths[i]);
     left->addWidget(frame(QStringLiteral("Employer"), {{QStringLiteral("Name"), (*txtEmployer)[0]},
                                                        {QStringLiteral("Address"), (*txtEmployer)[1]},
                                                        {QStringLiteral("Tel. #"), (*txtEmployer)[2]}}));
@@ -346,7 +347,7 @@ QWidget *frmRegistration::buildConsultationTab()
         for (int r = 0; r < rows; ++r) {
             QLineEdit *code = (*boxes)[2 * r];
             QLineEdit *name = (*boxes)[2 * r + 1];
-            code->setMaxLength(15);
+            platform::limitTyping(code, 15);
             name->setReadOnly(true);
             grid->addWidget(new QLabel(QStringLiteral("%1. ").arg(r + 1), box), r, 0);
             grid->addWidget(code, r, 1);

@@ -4,6 +4,7 @@
 #include "common/KeyFilter.h"
 #include "common/ModFunc.h"
 #include "controls/Controls.h"
+#include "controls/TypingLimit.h"
 #include "runtime/Runtime.h"
 #include "search/Guarded.h"
 #include "search/SearchWindow.h"
@@ -51,7 +52,7 @@ ClientSearchWindow::ClientSearchWindow(const char *name, const QString &caption,
     auto *enterName = platform::makeControl<QLabel>(Picture1, nameLabel, QStringLiteral("Enter Last Name"));
     enterName->setFont(arial(8.25, false));
     txtLastName = platform::makeControl<QLineEdit>(Picture1, "txtLastName");
-    txtLastName->setMaxLength(30);
+    platform::limitTyping(txtLastName, 30);
     txtLastName->setFont(arial(9, true));
     enterName->setBuddy(txtLastName);
     cmdSearch = platform::makeControl<QPushButton>(Picture1, "cmdSearch");

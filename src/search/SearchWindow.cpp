@@ -4,6 +4,7 @@
 #include "common/KeyFilter.h"
 #include "common/ModFunc.h"
 #include "controls/Controls.h"
+#include "controls/TypingLimit.h"
 #include "globals/Globals.h"
 #include "db/Connection.h"
 #include "runtime/Runtime.h"
@@ -144,7 +145,7 @@ QLineEdit *SearchWindow::addSearchBox(const char *name, const QString &caption, 
 {
     auto *label = new QLabel(caption, pctMenu);
     auto *box = platform::makeControl<QLineEdit>(pctMenu, name);
-    box->setMaxLength(maxLength);
+    platform::limitTyping(box, maxLength);
     QFont font(QStringLiteral("Arial"), 9);
     font.setBold(true);
     box->setFont(font);

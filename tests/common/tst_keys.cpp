@@ -40,6 +40,8 @@ private slots:
     void keysWithoutCodePassThrough();
     void deleteKeyStillDeletes_data();
     void deleteKeyStillDeletes();
+    void lettersWithAltCtrlOrMetaTypeNothing_data();
+    void lettersWithAltCtrlOrMetaTypeNothing();
 };
 
 void TestKeys::codePage_data()
@@ -213,6 +215,61 @@ void TestKeys::deleteKeyStillDeletes()
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
     QCoreApplication::sendEvent(&box, &press);
     QCOMPARE(box.text(), QStringLiteral("AB"));
+}
+
+void TestKeys::lettersWithAltCtrlOrMetaTypeNothing_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("capitals") << "upper";
+    QTest::newRow("name keys") << "name";
+    QTest::newRow("first-name keys") << "allowed";
+    QTest::newRow("no filter") << "none";
+}
+
+// A letter pressed with Alt that is no access key (or with Ctrl or Meta)
+// reaches the box as X11 sends it, the letter as its text: it types nothing.
+void TestKeys::lettersWithAltCtrlOrMetaTypeNothing()
+{
+    QFETCH(QString, filter);
+    QLineEdit box;
+    if (filter == QLatin1String("name"))
+        KeyFilter::install(&box, KeyFilter::nameKeys());
+    else if (filter == QLatin1String("upper"))
+        KeyFilter::install(&box, KeyFilter::upperCase());
+    else if (filter == QLatin1String("allowed"))
+        KeyFilter::install(&box, KeyFilter::allowedKeys(ModFunc::NameAlphabet() + QStringLiteral(" .-")));
+    box.setText(QStringLiteral("SANTOS-"));
+    box.end(false);
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } presses[] = {
+        {Qt::Key_X, Qt::AltModifier, QStringLiteral("x")},
+        {Qt::Key_K, Qt::AltModifier, QStringLiteral("k")},
+        {Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("X")},
+        {Qt::Key_Minus, Qt::AltModifier, QStringLiteral("-")},
+        {Qt::Key_X, Qt::MetaModifier, QStringLiteral("x")},
+        {Qt::Key_Q, Qt::ControlModifier, QString(QChar(0x11))},
+        {Qt::Key_Q, Qt::ControlModifier, QStringLiteral("q")},
+    };
+    QStringList typed;
+    for (const auto &p : presses) {
+        QKeyEvent press(QEvent::KeyPress, p.key, p.modifiers, p.text);
+        QCoreApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, p.key, p.modifiers, p.text);
+        QCoreApplication::sendEvent(&box, &release);
+        if (box.text() != QLatin1String("SANTOS-")) {
+            typed << QKeySequence(p.key | p.modifiers).toString() + QStringLiteral(" gave ") + box.text();
+            box.setText(QStringLiteral("SANTOS-"));
+        }
+    }
+    QVERIFY2(typed.isEmpty(), qPrintable(typed.join(QStringLiteral("; "))));
+    // Without a modifier the letter is typed as ever, and Ctrl's commands still work.
+    type(&box, QStringLiteral("x"));
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box.selectedText(), filter == QLatin1String("none") ? QStringLiteral("SANTOS-x") : QStringLiteral("SANTOS-X"));
 }
 
 VELMORA_TEST_MAIN(TestKeys)

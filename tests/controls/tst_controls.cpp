@@ -5,11 +5,14 @@
 #include "controls/MaskedBox.h"
 #include "controls/MsgBox.h"
 #include "controls/TabControl.h"
+#include "controls/TypingLimit.h"
 #include "controls/Validation.h"
 #include "support/Fixture.h"
 #include "support/Windows.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +92,10 @@ private slots:
     void maskedBoxTyping_data();
     void maskedBoxTyping();
     void maskedBoxSetTextAndMaxLength();
+
+    void typingLimit_data();
+    void typingLimit();
+    void longGivenTextStillFinishesItsEdit();
 
     void datePickerFormats_data();
     void datePickerFormats();
@@ -183,7 +190,7 @@ void TestControls::maskedBoxSetTextAndMaxLength()
     MaskedBox box;
     box.setMaxLength(5);
     box.setText(QStringLiteral("ABCDEFG"));
-    QCOMPARE(box.Text(), QStringLiteral("ABCDE"));
+    QCOMPARE(box.Text(), QStringLiteral("ABCDEFG"));
 
     box.setMask(QStringLiteral("##/##/####"));
     box.setText(QStringLiteral("01/02/2023"));
@@ -197,7 +204,95 @@ void TestControls::maskedBoxSetTextAndMaxLength()
     box.setMask(QString());
     QCOMPARE(box.MaxLength(), 5);
     box.setText(QStringLiteral("1234567"));
+    QCOMPARE(box.Text(), QStringLiteral("1234567"));
+    box.clear();
+    QTest::keyClicks(&box, QStringLiteral("1234567"));
     QCOMPARE(box.Text(), QStringLiteral("12345"));
+}
+
+void TestControls::typingLimit_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("keys"); // typed at the end; '<' is Backspace, '^' pastes "CDEFG", '*' selects all
+    QTest::addColumn<QString>("text");
+    QTest::newRow("typing stops at the limit") << "" << "ABCDEFG" << "ABCDE";
+    QTest::newRow("typing up to the limit") << "AB" << "CDE" << "ABCDE";
+    QTest::newRow("a given text is kept whole") << "BUENAVENTURA-MAC" << "" << "BUENAVENTURA-MAC";
+    QTest::newRow("a long given text takes no typing") << "BUENAVENTURA-MAC" << "X" << "BUENAVENTURA-MAC";
+    QTest::newRow("a long given text may be shortened") << "BUENAVENTURA-MAC" << "<<" << "BUENAVENTURA-M";
+    QTest::newRow("shortened, it takes no more than before") << "BUENAVENTURA-MAC" << "<XY" << "BUENAVENTURA-MA";
+    QTest::newRow("retyped whole, the limit again") << "BUENAVENTURA-MAC" << "*ABCDEFG" << "ABCDE";
+    QTest::newRow("a paste takes what fits") << "AB" << "^" << "ABCDE";
+    QTest::newRow("a paste into a full box") << "ABCDE" << "^" << "ABCDE";
+    QTest::newRow("a paste into a long given text") << "BUENAVENTURA-MAC" << "^" << "BUENAVENTURA-MAC";
+    QTest::newRow("a paste over the whole text") << "BUENAVENTURA-MAC" << "*^" << "CDEFG";
+}
+
+// A box's limit stops the clerk's typing and pasting, never the program's text.
+void TestControls::typingLimit()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QWidget window;
+    auto *box = makeControl<QLineEdit>(&window, "txtSname");
+    platform::limitTyping(box, 5);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setText(given);
+    QCOMPARE(box->text(), given);
+    testsupport::focus(box);
+    box->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("CDEFG"));
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('<'))
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else if (key == QLatin1Char('^'))
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else if (key == QLatin1Char('*'))
+            box->selectAll();
+        else
+            QTest::keyClicks(box, QString(key));
+    }
+    QCOMPARE(box->text(), text);
+    QCOMPARE(platform::typingLimit(box), 5);
+}
+
+// Enter and leaving a box report a long text the program gave it as they do
+// in a box without a limit: the windows act on them.
+void TestControls::longGivenTextStillFinishesItsEdit()
+{
+    const auto signalsOf = [](int limit) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *box = makeControl<QLineEdit>(&window, "txtFname");
+        auto *next = makeControl<QPushButton>(&window, "cmdSave", QStringLiteral("&Save"));
+        layout->addWidget(box);
+        layout->addWidget(next);
+        platform::limitTyping(box, limit);
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return QStringList{QStringLiteral("not shown")};
+        box->setText(QStringLiteral("MARIA CRISTINA ANGELICA"));
+        QSignalSpy returned(box, &QLineEdit::returnPressed);
+        QSignalSpy finished(box, &QLineEdit::editingFinished);
+        QStringList seen;
+        box->setFocus();
+        seen << QStringLiteral("focus %1, acceptable %2").arg(box->hasFocus()).arg(box->hasAcceptableInput());
+        QTest::keyClick(box, Qt::Key_Return);
+        seen << QStringLiteral("Enter: %1 %2").arg(returned.count()).arg(finished.count());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return);
+        seen << QStringLiteral("edited, Enter: %1 %2").arg(returned.count()).arg(finished.count());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        next->setFocus();
+        seen << QStringLiteral("left: %1 %2").arg(returned.count()).arg(finished.count()) << box->text();
+        return seen;
+    };
+    const QStringList unlimited = signalsOf(0);
+    QCOMPARE(signalsOf(5), unlimited);
+    QCOMPARE(unlimited, (QStringList{"focus 1, acceptable 1", "Enter: 1 1", "edited, Enter: 2 2", "left: 2 3",
+                                      "MARIA CRISTINA ANGELI"}));
 }
 
 void TestControls::datePickerFormats_data()

@@ -1,5 +1,6 @@
 #include "tst_clientsheet_support.h"
 
+#include "controls/TypingLimit.h"
 #include "db/Connection.h"
 #include "exam/AnswerCodes.h"
 #include "exam/ResultRow.h"
@@ -114,7 +115,7 @@ QStringList fillDistinct(frmPEBrask &sheet, frmExamBrask &entry)
             auto *box = testsupport::control<QLineEdit>(window, field.control.constData());
             const QString value = field.control == "txtSname" ? QStringLiteral("D'ANGELO")
                                                                : QString::number(i + 10, 36).toUpper();
-            const bool padded = box->maxLength() >= value.size() + 2;
+            const bool padded = platform::typingLimit(box) >= value.size() + 2;
             box->setText(padded ? QLatin1Char(' ') + value + QLatin1Char(' ') : value);
             expected << value;
             break;

@@ -1,5 +1,6 @@
 #include "tst_clientsheet_support.h"
 
+#include "controls/TypingLimit.h"
 #include "db/Connection.h"
 #include "exam/ResultRow.h"
 #include "exam/client/frmExamDorvel.h"
@@ -112,7 +113,7 @@ QStringList fillDistinct(frmPEDorvel &sheet, frmExamDorvel &entry)
         }
         QWidget *window = field.window == Window::Sheet ? static_cast<QWidget *>(&sheet) : &entry;
         auto *box = testsupport::control<QLineEdit>(window, field.control.constData());
-        const int max = box->maxLength() >= 32767 ? 0 : box->maxLength();
+        const int max = platform::typingLimit(box) >= 32767 ? 0 : platform::typingLimit(box);
         QString value = distinct(max == 1 ? oneCharacter++ : i, max);
         if (field.control == "txtSname")
             value = QStringLiteral("O'NEIL");

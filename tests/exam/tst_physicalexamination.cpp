@@ -4,6 +4,7 @@
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
 #include "controls/TabControl.h"
+#include "controls/TypingLimit.h"
 #include "db/Error.h"
 #include "exam/general/GeneralResult.h"
 #include "exam/general/frmPhysicalExamination.h"
@@ -242,9 +243,9 @@ void TestPhysicalExamination::designState()
     // A handed-over name longer than the box was designed for arrives whole.
     s.txtSname->setText(QString(40, QLatin1Char('X')));
     QCOMPARE(s.txtSname->text().size(), 40);
-    QCOMPARE(s.txtHt->maxLength(), 8);
-    QCOMPARE(s.txtWt->maxLength(), 5);
-    QCOMPARE(s.txtTemperature->maxLength(), 6);
+    QCOMPARE(platform::typingLimit(s.txtHt), 8);
+    QCOMPARE(platform::typingLimit(s.txtWt), 5);
+    QCOMPARE(platform::typingLimit(s.txtTemperature), 6);
     QVERIFY(s.txtTransNo->isHidden() && s.txtCode->isHidden() && s.cmdCompany->isHidden());
     auto *hospital = qobject_cast<QFormLayout *>(s.fraHospital->layout());
     QStringList order;

@@ -1,5 +1,6 @@
 #include "tst_clientsheet_support.h"
 
+#include "controls/TypingLimit.h"
 #include "db/Connection.h"
 #include "exam/ResultRow.h"
 #include "exam/client/frmExamSelvan.h"
@@ -31,7 +32,7 @@ QMap<QString, QString> fillBoxes(QWidget *window, const QStringList &skip, int &
         const QString name = box->objectName();
         if (!name.startsWith(QLatin1String("txt")) || skip.contains(name))
             continue;
-        const int max = box->maxLength();
+        const int max = platform::typingLimit(box);
         QString value = max == 1 ? QString(QChar('a' + seed % 26)) : QStringLiteral("V%1").arg(seed);
         if (max < value.size())
             value = value.right(max);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include "controls/MaskedBox.h"
 #include <QTextBrowser>
 #include "reportengine/Viewer.h"
@@ -73,6 +74,7 @@ private slots:
     void newRegistersANewPatient();
     void exitAsksFirst();
     void indexModePrintsTheIndexCard();
+    void altWithALetterTypesNothing();
 };
 
 void TestFrmOutPatientIndex::opensFromTheMenu()
@@ -392,6 +394,32 @@ void TestFrmOutPatientIndex::indexModePrintsTheIndexCard()
     QCOMPARE(caption, QStringLiteral("Out Patient Index"));
     QVERIFY2(shown.contains("DELA CRUZ, JUAN SANTOS") && shown.contains("0000000001B"), qPrintable(shown));
     QVERIFY(!platform::Forms::exists<frmOutPatientIndex>());
+}
+
+// Alt with a letter that no button has types nothing into the name boxes;
+// Alt S still searches, as the window's note says.
+void TestFrmOutPatientIndex::altWithALetterTypesNothing()
+{
+    Fixture fx;
+    Desk desk(fx);
+    QString last;
+    int searches = 0;
+    openFromMenu(fx, [&](frmOutPatientIndex &f) {
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        typeIn(name(f, 0), QStringLiteral("santos"));
+        for (const char letter : {'x', 'k'})
+            QTest::sendKeyEvent(QTest::Click, name(f, 0), Qt::Key(QChar(letter).toUpper().unicode()),
+                                QString(QChar(letter)), Qt::AltModifier);
+        last = name(f, 0)->text();
+        QSignalSpy clicked(button(f, 0), &QPushButton::clicked);
+        QTest::keyClick(name(f, 0), Qt::Key_S, Qt::AltModifier);
+        // An access key clicks its button as the mouse would, a moment later.
+        QVERIFY(clicked.count() > 0 || clicked.wait(2000));
+        searches = int(clicked.count());
+        f.close();
+    });
+    QCOMPARE(last, QStringLiteral("SANTOS"));
+    QCOMPARE(searches, 1);
 }
 
 VELMORA_TEST_MAIN(TestFrmOutPatientIndex)

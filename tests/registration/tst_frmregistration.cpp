@@ -4,6 +4,7 @@
 #include "controls/DatePicker.h"
 #include "controls/MaskedBox.h"
 #include "controls/TabControl.h"
+#include "controls/TypingLimit.h"
 #include "support/Windows.h"
 
 #include <QApplication>
@@ -121,8 +122,8 @@ void TestFrmRegistration::newPatientOpensAsDesigned()
     QCOMPARE((*f.optHospPlan)[0]->text(), QStringLiteral("Personal"));
     QVERIFY((*f.optHospPlan)[0]->isChecked());
     QVERIFY((*f.optConsType)[0]->isChecked());
-    QCOMPARE(f.txtLastName->maxLength(), 30);
-    QCOMPARE(f.txtRemarks->maxLength(), 60);
+    QCOMPARE(platform::typingLimit(f.txtLastName), 30);
+    QCOMPARE(platform::typingLimit(f.txtRemarks), 60);
     QCOMPARE(fx.statements(), QStringList{"Select GetDate() As CurDate from patient_Data..tbHospitalInfo"});
 }
 

@@ -1,6 +1,7 @@
 #include "controls/ControlArray.h"
 #include "controls/DatePicker.h"
 #include "controls/Form.h"
+#include "controls/TypingLimit.h"
 #include "db/Connection.h"
 #include "exam/ExamSheet.h"
 #include "exam/ResultEntryDialog.h"
@@ -74,7 +75,7 @@ void fillEvery(QWidget *window, int &n, const QStringList &cleared = {})
         box->setChecked(box->objectName().endsWith(QLatin1String("_1")));
     for (auto *box : window->findChildren<QLineEdit *>()) {
         if (named(box) && !box->isReadOnly() && box->objectName() != QLatin1String("txtTransNo"))
-            box->setText(distinct(n++, box->maxLength()));
+            box->setText(distinct(n++, platform::typingLimit(box)));
     }
     for (auto *memo : window->findChildren<QPlainTextEdit *>())
         memo->setPlainText(QStringLiteral("NOTE %1").arg(n++));

@@ -1,6 +1,7 @@
 #include "tst_search_support.h"
 
 #include "controls/DatePicker.h"
+#include "controls/TypingLimit.h"
 #include "db/Quote.h"
 #include "controls/Form.h"
 #include "exam/ExamSheet.h"
@@ -168,7 +169,7 @@ void TestClientSearch::nameBoxKeys()
         QTRY_VERIFY(f.txtLastName->hasFocus());
         QTest::keyClick(f.txtLastName, Qt::Key_Left);
         QVERIFY(f.txtLastName->hasFocus());
-        QCOMPARE(f.txtLastName->maxLength(), 30);
+        QCOMPARE(platform::typingLimit(f.txtLastName), 30);
     };
     if (inquiry)
         inWindow<frmSearchCompanyResult>(QStringLiteral("Dorvel"), QStringLiteral("C2"), keys);

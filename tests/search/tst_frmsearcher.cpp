@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 using searchtest::inWindow;
 using testsupport::enter;
@@ -120,6 +121,7 @@ private slots:
     void chosenRowFillsTheWindowOfTheMode_data();
     void chosenRowFillsTheWindowOfTheMode();
     void newRecordOpensDataEntry();
+    void altWithALetterTypesNothing();
 };
 
 void TestFrmSearcher::cleanup()
@@ -634,6 +636,36 @@ void TestFrmSearcher::newRecordOpensDataEntry()
     });
     QVERIFY(empty);
     QVERIFY(fx.messages.isEmpty());
+}
+
+// Alt with a letter that no button has types nothing into the boxes that
+// turn typing into capitals; the window's access keys still press their buttons.
+void TestFrmSearcher::altWithALetterTypesNothing()
+{
+    Fixture fx;
+    QStringList seen;
+    int searches = 0;
+    inWindow<frmSearcher>(QStringLiteral("SearchPatient"), [&](frmSearcher &f) {
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        for (QLineEdit *box : {f.txtHospNo, f.txtLastName}) {
+            focus(box);
+            QTest::keyClicks(box, box == f.txtLastName ? QStringLiteral("qz") : QStringLiteral("-"));
+            box->end(false);
+            const QString before = box->text();
+            for (const char letter : {'x', 'k', 'q'})
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key(QChar(letter).toUpper().unicode()), QString(QChar(letter)),
+                                    Qt::AltModifier);
+            seen << before + QStringLiteral(" -> ") + box->text();
+        }
+        QSignalSpy clicked(f.cmdSearch, &QPushButton::clicked);
+        QTest::keyClick(f.txtLastName, Qt::Key_S, Qt::AltModifier);
+        // An access key clicks its button as the mouse would, a moment later.
+        QVERIFY(clicked.count() > 0 || clicked.wait(2000));
+        searches = int(clicked.count());
+    });
+    QCOMPARE(seen, (QStringList{"- -> -", "QZ -> QZ"}));
+    QCOMPARE(searches, 1);
 }
 
 VELMORA_TEST_MAIN(TestFrmSearcher)

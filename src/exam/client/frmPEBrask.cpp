@@ -1,6 +1,7 @@
 #include "exam/client/frmPEBrask.h"
 
 #include "controls/Controls.h"
+#include "controls/TypingLimit.h"
 #include "exam/AnswerCodes.h"
 #include "exam/FieldGrid.h"
 #include "exam/client/frmExamBrask.h"
@@ -112,7 +113,7 @@ frmPEBrask::frmPEBrask()
         pair->addWidget(new QLabel(QStringLiteral("LEFT"), v.container()));
         pair->addWidget(left);
         for (QLineEdit *box : {right, left}) {
-            box->setMaxLength(6);
+            platform::limitTyping(box, 6);
             box->setFixedWidth(56);
         }
         v.grid()->addLayout(pair, row, column, 1, 2);

@@ -3,6 +3,7 @@
 #include "codesearch/clsCodeSearch.h"
 #include "controls/Application.h"
 #include "controls/Controls.h"
+#include "controls/TypingLimit.h"
 #include "exam/ExamMessages.h"
 #include "exam/general/GeneralResult.h"
 #include "exam/general/frmResultEntry.h"
@@ -29,7 +30,7 @@ QLineEdit *box(QWidget *parent, const char *name, int maxLength = 0)
 {
     auto *edit = makeControl<QLineEdit>(parent, name);
     if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+        platform::limitTyping(edit, maxLength);
     return edit;
 }
 

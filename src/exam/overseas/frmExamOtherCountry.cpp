@@ -1,6 +1,7 @@
 #include "exam/overseas/frmExamOtherCountry.h"
 
 #include "controls/Controls.h"
+#include "controls/TypingLimit.h"
 #include "exam/AnswerCodes.h"
 #include "exam/FieldGrid.h"
 #include "exam/overseas/OverseasCodes.h"
@@ -45,7 +46,7 @@ frmExamOtherCountry::frmExamOtherCountry()
         normal->setChecked(true);
         a.grid()->addWidget(normal, 1 + i, 2);
         QLineEdit *finding = txtXrayFind->add(first);
-        finding->setMaxLength(30);
+        platform::limitTyping(finding, 30);
         a.grid()->addWidget(finding, 1 + i, 3);
     }
     txtBloodType = a.box(5, 0, "txtBloodType", QStringLiteral("Blood Type:"), 3);

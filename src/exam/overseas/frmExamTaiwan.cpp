@@ -1,6 +1,7 @@
 #include "exam/overseas/frmExamTaiwan.h"
 
 #include "controls/Controls.h"
+#include "controls/TypingLimit.h"
 #include "exam/AnswerCodes.h"
 #include "exam/FieldGrid.h"
 #include "exam/MemoBox.h"
@@ -70,7 +71,7 @@ frmExamTaiwan::frmExamTaiwan()
         for (int i = 0; i < captions.size(); ++i)
             inner->addWidget(group->add(frame, captions.at(i)), 0, i);
         auto *box = platform::makeControl<QLineEdit>(frame, boxName);
-        box->setMaxLength(20);
+        platform::limitTyping(box, 20);
         inner->addWidget(box, 0, int(captions.size()));
         g.grid()->addWidget(frame, row++, 1, 1, 4);
         return std::pair{group, box};

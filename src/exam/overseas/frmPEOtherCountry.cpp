@@ -3,6 +3,7 @@
 #include "controls/Controls.h"
 #include "controls/DatePicker.h"
 #include "controls/MsgBox.h"
+#include "controls/TypingLimit.h"
 #include "exam/AnswerCodes.h"
 #include "exam/FieldGrid.h"
 #include "exam/MemoBox.h"
@@ -112,7 +113,7 @@ frmPEOtherCountry::frmPEOtherCountry()
             QCheckBox *normal = chkPE->add(regions);
             normal->setChecked(true);
             g.grid()->addWidget(normal, row, column + 1);
-            finding->setMaxLength(30);
+            platform::limitTyping(finding, 30);
             g.grid()->addWidget(finding, row, column + 2);
         } else {
             g.label(row, column, QStringLiteral("Remarks"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);

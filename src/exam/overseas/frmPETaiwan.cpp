@@ -3,6 +3,7 @@
 #include "controls/Controls.h"
 #include "controls/DatePicker.h"
 #include "controls/MsgBox.h"
+#include "controls/TypingLimit.h"
 #include "db/Connection.h"
 #include "db/Statement.h"
 #include "exam/FieldGrid.h"
@@ -124,7 +125,7 @@ frmPETaiwan::frmPETaiwan()
     auto *details = static_cast<QFormLayout *>(fraName->layout());
     const auto detail = [this, details](const char *name, const QString &label, bool locked) {
         auto *box = platform::makeControl<QLineEdit>(fraName, name);
-        box->setMaxLength(15);
+        platform::limitTyping(box, 15);
         box->setReadOnly(locked);
         details->addRow(label, box);
         return box;
@@ -156,7 +157,7 @@ frmPETaiwan::frmPETaiwan()
     txtVisionR = platform::makeControl<QLineEdit>(vision, "txtVisionR");
     txtVisionL = platform::makeControl<QLineEdit>(vision, "txtVisionL");
     for (QLineEdit *eye : {txtVisionR, txtVisionL})
-        eye->setMaxLength(7);
+        platform::limitTyping(eye, 7);
     visionLayout->addWidget(new QLabel(QStringLiteral("Right"), vision));
     visionLayout->addWidget(txtVisionR);
     visionLayout->addWidget(new QLabel(QStringLiteral("Left"), vision));
