@@ -2,17 +2,21 @@
 
 #include "db/Error.h"
 #include "server/EmbeddedServer.h"
+#include "server/Sqlite.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
-#include <fstream>
-#include <limits>
-#include <sstream>
+#include <QUrl>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -28,60 +32,41 @@ constexpr qint64 fileLocksFrom = 0x40000000;
 constexpr qint64 fileLocksTo = fileLocksFrom + 1 + 1 + 510 - 1;
 constexpr qint64 indexOpenByte = 120 + 8;
 
-struct LockedRange
-{
-    QString path;
-    qint64 from;
-    qint64 to;
-};
+// Where a database keeps its identity: a table of its own, outside every
+// database of the suite, one row written when the database is made.
+const QString identityTable = QStringLiteral("tbDatabaseIdentity");
+// How the note names the identity; a note of an earlier version holds the
+// file's place on disk ("device:inode") instead.
+const QByteArray identityNoted = QByteArrayLiteral("database ");
 
-// Whether any process of this machine holds a lock on one of the ranges,
-// read from the kernel's list of locks so that no file is opened here (a
-// close would drop this process's own locks on it). Without the list the
-// answer is yes: then the engine goes on as it always has.
-bool anyLocked(const QList<LockedRange> &ranges)
+// Asks the kernel through fd whether a lock of another open file (of this
+// process too) lies on bytes from..to; nothing where it cannot answer.
+std::optional<bool> lockOn(int fd, qint64 from, qint64 to)
 {
-    struct Watched
-    {
-        dev_t device;
-        ino_t inode;
-        qint64 from, to;
-    };
-    QList<Watched> watched;
-    for (const LockedRange &range : ranges) {
-        struct stat status {};
-        if (::stat(QFile::encodeName(range.path).constData(), &status) == 0)
-            watched << Watched{status.st_dev, status.st_ino, range.from, range.to};
-    }
-    if (watched.isEmpty())
-        return false;
-    std::ifstream locks("/proc/locks");
-    if (!locks)
-        return true;
-    std::string line;
-    while (std::getline(locks, line)) {
-        // "1: POSIX  ADVISORY  READ 9378 fe:00:10952776 128 128"; a waiter's line has "->".
-        std::istringstream fields(line);
-        std::string number, kind, advisory, mode, pid, id, start, end;
-        if (!(fields >> number >> kind) || kind == "->")
-            continue;
-        if (kind != "POSIX" && kind != "OFDLCK")
-            continue;
-        if (!(fields >> advisory >> mode >> pid >> id >> start >> end))
-            continue;
-        unsigned int major = 0, minor = 0;
-        unsigned long long inode = 0;
-        if (std::sscanf(id.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3)
-            continue;
-        const qint64 from = std::stoll(start);
-        const qint64 to = end == "EOF" ? std::numeric_limits<qint64>::max() : std::stoll(end);
-        for (const Watched &w : watched) {
-            if (::major(w.device) == major && ::minor(w.device) == minor && w.inode == inode && from <= w.to
-                && to >= w.from)
-                return true;
-        }
-    }
-    return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = from;
+    probe.l_len = to - from + 1;
+    probe.l_pid = 0;
+    int rc;
+    do
+        rc = ::fcntl(fd, F_OFD_GETLK, &probe);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0)
+        return std::nullopt;
+    return probe.l_type != F_UNLCK;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString uriOf(const QString &file, const QString &query)
+{
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
+           + QLatin1Char('?') + query;
 }
 
 // A journal the engine plays back: one that holds a header (a journal kept
@@ -135,7 +120,51 @@ bool DatabaseFolder::closedCleanly() const
 
 bool DatabaseFolder::inUse() const
 {
-    return anyLocked({{m_file, fileLocksFrom, fileLocksTo}, {m_file + QStringLiteral("-shm"), indexOpenByte, indexOpenByte}});
+    return locked(m_file, fileLocksFrom, fileLocksTo)
+           || locked(m_file + QStringLiteral("-shm"), indexOpenByte, indexOpenByte);
+}
+
+bool DatabaseFolder::locked(const QString &path, qint64 from, qint64 to)
+{
+    // The engine's locks are POSIX locks, and closing any descriptor of a
+    // file drops every such lock this process holds on it: so the kernel is
+    // asked through a descriptor this process has open on the file already
+    // (an engine's connection of this process), and one is opened (never
+    // made) here only where the process has none, so holds no lock on it.
+    // An OFD lock's question sees the locks of this process's connections
+    // too, as a second workstation in one process must.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat wanted {};
+    if (::stat(name.constData(), &wanted) != 0)
+        return errno != ENOENT;
+    DIR *open = ::opendir("/proc/self/fd");
+    if (!open)
+        return true;
+    bool seen = false;
+    std::optional<bool> answer;
+    while (const dirent *entry = ::readdir(open)) {
+        bool number = false;
+        const int fd = QByteArray(entry->d_name).toInt(&number);
+        struct stat before {}, after {};
+        if (!number || fd == ::dirfd(open) || ::fstat(fd, &before) != 0 || !sameFile(before, wanted))
+            continue;
+        seen = true;
+        const std::optional<bool> told = lockOn(fd, from, to);
+        // The same file still: not closed and its number taken by another meanwhile.
+        if (told && ::fstat(fd, &after) == 0 && sameFile(after, wanted)) {
+            answer = told;
+            break;
+        }
+    }
+    ::closedir(open);
+    if (seen)
+        return answer.value_or(true);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return errno != ENOENT;
+    const std::optional<bool> told = lockOn(fd, from, to);
+    ::close(fd);
+    return told.value_or(true);
 }
 
 QString DatabaseFolder::noteFile() const
@@ -143,24 +172,97 @@ QString DatabaseFolder::noteFile() const
     return m_file + QStringLiteral("-logsfor");
 }
 
-QString DatabaseFolder::fileIdentity() const
+std::optional<QString> DatabaseFolder::fileIdentity() const
 {
-    struct stat status {};
-    if (::stat(QFile::encodeName(m_file).constData(), &status) != 0)
-        return {};
-    return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+    // Read by the engine (which keeps a descriptor open while this process
+    // holds locks on the file), the file as one that nothing changes: its
+    // log and index never read, no lock taken.
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(uriOf(m_file, QStringLiteral("immutable=1")).toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::optional<QString> identity;
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        const QByteArray table = identityTable.toUtf8();
+        // Whether the table is there first: a file without it has no identity,
+        // a file that cannot be read tells nothing.
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &stmt,
+                               nullptr)
+                == SQLITE_OK
+            && sqlite3_bind_text(stmt, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW) {
+            const bool there = sqlite3_column_int(stmt, 0) > 0;
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+            if (!there) {
+                identity = QString();
+            } else if (sqlite3_prepare_v2(db, ("SELECT Identity FROM \"" + table + "\"").constData(), -1, &stmt, nullptr)
+                       == SQLITE_OK) {
+                const int step = sqlite3_step(stmt);
+                if (step == SQLITE_ROW)
+                    identity = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+                else if (step == SQLITE_DONE)
+                    identity = QString();
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return identity;
 }
 
-void DatabaseFolder::noteLogsAreForFile() const
+bool DatabaseFolder::giveIdentity(sqlite::Database &db)
 {
-    const QString identity = fileIdentity();
+    const QString table = QLatin1Char('"') + identityTable + QLatin1Char('"');
+    const QString has = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(identityTable);
+    // A plain read first: every start but the first after the change.
+    if (db.scalar(has).toInt() > 0 && db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt() > 0)
+        return false;
+    QByteArray random(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
+    const bool inTransaction = !sqlite3_get_autocommit(db.handle());
+    if (!inTransaction)
+        db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        // Two workstations starting together give it once.
+        db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Identity TEXT NOT NULL)").arg(table));
+        const bool given = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt() == 0;
+        if (given) {
+            sqlite::Statement insert = db.prepare(QStringLiteral("INSERT INTO %1 (Identity) VALUES (?)").arg(table));
+            insert.bind(1, QString::fromLatin1(random.toHex()));
+            insert.run();
+        }
+        if (!inTransaction)
+            db.exec(QStringLiteral("COMMIT"));
+        return given;
+    } catch (...) {
+        if (!inTransaction)
+            sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+bool DatabaseFolder::noteLogsAreForFile() const
+{
+    const std::optional<QString> identity = fileIdentity();
+    if (!identity)
+        return false;
+    if (identity->isEmpty()) {
+        // No note rather than one of an earlier file: the log this start
+        // writes (the identity among it) is judged by the engine's check.
+        if (QFile::exists(noteFile()) && !QFile::remove(noteFile()))
+            throw db::Error(QStringLiteral("Cannot remove %1").arg(noteFile()));
+        return false;
+    }
+    const QByteArray noted = identityNoted + identity->toLatin1();
     QFile note(noteFile());
-    if (identity.isEmpty() || (note.open(QIODevice::ReadOnly) && QString::fromLatin1(note.readAll()) == identity))
-        return;
+    if (note.open(QIODevice::ReadOnly) && note.readAll() == noted)
+        return true;
     note.close();
     QSaveFile written(noteFile());
-    if (!written.open(QIODevice::WriteOnly) || written.write(identity.toLatin1()) != identity.size() || !written.commit())
+    if (!written.open(QIODevice::WriteOnly) || written.write(noted) != noted.size() || !written.commit())
         throw db::Error(QStringLiteral("Cannot write %1").arg(noteFile()));
+    return true;
 }
 
 bool DatabaseFolder::logsAreForAnotherFile() const
@@ -177,8 +279,16 @@ bool DatabaseFolder::logsAreForAnotherFile() const
         const QFileInfo log(m_file + suffix);
         describesLog = describesLog || (log.exists() && noted <= log.lastModified());
     }
-    const QString identity = QString::fromLatin1(note.readAll());
-    return describesLog && !identity.isEmpty() && identity != fileIdentity();
+    // An earlier version's note names a place on disk, which a copy, a
+    // restore or a remount changes and a file put back can take again: it
+    // says nothing, and the engine's check judges.
+    const QByteArray content = note.readAll();
+    if (!describesLog || !content.startsWith(identityNoted))
+        return false;
+    const QString written = QString::fromLatin1(content.mid(identityNoted.size()));
+    // A file the engine cannot read alone is left to its check.
+    const std::optional<QString> identity = fileIdentity();
+    return !written.isEmpty() && identity && *identity != written;
 }
 
 QList<DatabaseFolder::LeftoverLog> DatabaseFolder::leftoverLogs() const

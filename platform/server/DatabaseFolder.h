@@ -3,6 +3,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+namespace sqlite {
+class Database;
+}
 
 namespace server {
 
@@ -54,12 +59,29 @@ public:
     // it, as the engine's own locks on the file and on its log's index say.
     bool inUse() const;
 
-    // Notes which file the logs beside it are written for (the file itself,
-    // not its name: a file moved or copied in is another), before a start
-    // writes to it; writes only when the note changes.
-    void noteLogsAreForFile() const;
-    // Whether the log beside the file was written for another file than
-    // the one now there, as the note written before it says.
+    // Whether a connection (of this process too) holds a lock on one of the
+    // bytes from..to of path, asked of the kernel through the open file, so
+    // that the answer holds on any local file system; true where it cannot
+    // be told, false where path is not there.
+    static bool locked(const QString &path, qint64 from, qint64 to);
+
+    // The identity a database is made with, kept inside its file so that it
+    // goes wherever the file goes (copied, restored, on another disk), and
+    // another for every database made since, made alike too. Read from the
+    // file alone, its log unread: empty where the file has none (made by an
+    // earlier version), nothing where the file cannot be read so.
+    std::optional<QString> fileIdentity() const;
+    // Gives the database of db an identity where it has none yet; true when given.
+    static bool giveIdentity(sqlite::Database &db);
+
+    // Notes which database the logs beside the file are written for (its
+    // identity as the file alone holds it), before a start writes to it;
+    // writes only when the note changes. A file that holds no identity yet
+    // has no note. True when the note names the file's identity.
+    bool noteLogsAreForFile() const;
+    // Whether the log beside the file was written for another database than
+    // the one now there, as the note written before it says; a note that
+    // names no identity (an earlier version's) says nothing.
     bool logsAreForAnotherFile() const;
 
     // Renames logs to their kept names: never deleted, an earlier kept one
@@ -70,7 +92,6 @@ public:
 private:
     // The files of found with their kept names, one stamp for all.
     static QList<LeftoverLog> withKeptNames(const QStringList &found);
-    QString fileIdentity() const;
     QString noteFile() const;
 
     QString m_folder;

@@ -136,9 +136,10 @@ EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
     if (!QDir().mkpath(folder))
         throw db::Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
     const QString file = databaseFile(folder);
+    bool noted = false;
     placeDatabaseFile(folder, file, [&] {
         settleLogLeftByStop(folder, opening.progress, opening.keepLog);
-        DatabaseFolder(folder).noteLogsAreForFile();
+        noted = DatabaseFolder(folder).noteLogsAreForFile();
         m_db = sqlite::Database(file);
         sqlite3_busy_handler(m_db.handle(), busyWait, this);
         // From its first read the connection holds the engine's locks that
@@ -158,7 +159,25 @@ EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
         runner.loadNames();
         runner.bringUpToDate();
     });
+    if (!noted)
+        identifyFile();
     m_transactions.waitEnds();
+}
+
+void EmbeddedServer::identifyFile()
+{
+    // A file made by an earlier version gets its identity at its next start:
+    // written, moved from the log into the file, and only then noted, so that
+    // a note never names a database whose file alone does not tell it. A
+    // stop before the note leaves no note: the engine's check judges the log.
+    try {
+        untilNotBusy([&] { DatabaseFolder::giveIdentity(m_db); });
+        m_db.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        DatabaseFolder(m_folder).noteLogsAreForFile();
+    } catch (const db::Error &) {
+        // A file that cannot take it now (read-only, or another workstation's
+        // long save) gets it at a later start.
+    }
 }
 
 EmbeddedServer::~EmbeddedServer()

@@ -89,6 +89,7 @@ private:
     // The branch a choosing procedure runs for these values.
     Procedure *chosenBranch(Procedure &procedure, const QVector<QVariant> &values);
     static int busyWait(void *self, int count);
+    void identifyFile();
 
     QString m_folder;
     sqlite::Database m_db;

@@ -239,6 +239,9 @@ void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, c
 
 LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
 {
+    // Told at once that a check begins, however short it is.
+    if (progress && !progress(0))
+        throw CheckRun::stopped();
     const QString wal = m_file + QStringLiteral("-wal");
     const QString journal = m_file + QStringLiteral("-journal");
     const bool withJournal = holds(m_log, journal);

@@ -307,6 +307,8 @@ void makeNewFile(const QString &file)
         SchemaRunner runner(made, names);
         runner.loadNames();
         runner.bringUpToDate();
+        // In the file itself before it has a log: read from the file alone at every start.
+        DatabaseFolder::giveIdentity(made);
         made.exec(QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("Making %1").arg(file));
     }
     putInPlace(building, file);
@@ -366,7 +368,9 @@ void moveFiveFilesIntoOne(const QDir &dir, const QStringList &old, const QString
             attach = sqlite::Statement();
             target.exec(QStringLiteral("COMMIT; DETACH DATABASE old; BEGIN EXCLUSIVE;"));
         }
-        target.exec(QStringLiteral("COMMIT; PRAGMA journal_mode=WAL;"));
+        target.exec(QStringLiteral("COMMIT;"));
+        DatabaseFolder::giveIdentity(target);
+        target.exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
     }
     putInPlace(building, file);
     for (const QString &database : old) {

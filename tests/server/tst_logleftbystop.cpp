@@ -1,4 +1,5 @@
 #include "db/Error.h"
+#include "server/DatabaseFolder.h"
 #include "server/EmbeddedServer.h"
 #include "server/LogCheck.h"
 #include "server/Sqlite.h"
@@ -12,7 +13,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <sys/stat.h>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -129,6 +132,57 @@ QByteArray hashOf(const QString &path)
     return QCryptographicHash::hash(contentOf(path), QCryptographicHash::Sha256);
 }
 
+// The locks this process holds, as the kernel lists them.
+QStringList locksOfThisProcess()
+{
+    QStringList held;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return held;
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() >= 8 && fields.at(1) != QLatin1String("->") && fields.at(4) == pid)
+            held << fields.mid(1).join(QLatin1Char(' '));
+    }
+    held.sort();
+    return held;
+}
+
+// Runs a command a clinic copies folders with; false when it fails.
+bool ran(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A folder on another file system than the temporary folder's, where this
+// machine has one (a tmpfs at /dev/shm); empty where it has none.
+QString otherFileSystem()
+{
+    struct stat shm {}, temp {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(QDir::tempPath()).constData(), &temp) != 0
+        || shm.st_dev == temp.st_dev || !QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        return {};
+    return QStringLiteral("/dev/shm");
+}
+
+// The database of folder as an earlier version made it: no identity in its
+// file, and beside it the note of which file (device and inode) its logs are for.
+void asMadeBefore(const QString &folder)
+{
+    const QString file = server::EmbeddedServer::databaseFile(folder);
+    {
+        sqlite::Database raw(file, false);
+        raw.exec(QStringLiteral("DROP TABLE IF EXISTS tbDatabaseIdentity"));
+    }
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
+    writeFile(file + QStringLiteral("-logsfor"),
+              QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino)).toLatin1());
+}
+
 } // namespace
 
 // A start after a stop without closing (a workstation killed, files moved and
@@ -141,6 +195,9 @@ private slots:
     void workstationChild();
     void startAfterStopWithoutClosing_data();
     void startAfterStopWithoutClosing();
+    void identityTravelsWithTheFile();
+    void madeBeforeIdentitiesKilledAsItGetsOne();
+    void runningWorkstationsLogIsLeftAlone_data();
     void runningWorkstationsLogIsLeftAlone();
 };
 
@@ -166,6 +223,16 @@ void TestLogLeftByStop::workstationChild()
             writer->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
                                    " INSERT INTO Patient_Data__tbUser SELECT 'J' || i, 'WRITTEN IN THE JOURNAL ' || i"
                                    " || printf('%.60c', 'x'), '$argon2id$j' FROM n"));
+        } else if (mode == QLatin1String("identity")) {
+            // A start of this version on a file made before identities,
+            // killed after writing the identity and saves to the log, before
+            // any of it reached the file.
+            writer = std::make_unique<sqlite::Database>(server::EmbeddedServer::databaseFile(folder), false);
+            writer->exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+            server::DatabaseFolder::giveIdentity(*writer);
+            writer->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                                        " INSERT INTO Patient_Data__tbUser SELECT 'S' || i, 'SAVED BY A WORKSTATION', "
+                                        "'$argon2id$s' FROM n").arg(2 * savesPerRun - 1));
         } else if (mode == QLatin1String("one")) {
             workstation = std::make_unique<server::EmbeddedServer>(folder);
             workstation->query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('NEW', 'A NEW DATABASE''S', '$argon2id$n')"));
@@ -206,17 +273,41 @@ void TestLogLeftByStop::startAfterStopWithoutClosing_data()
     QTest::newRow("an empty file beside a log") << "empty, log" << "makes";
     QTest::newRow("an empty file beside a journal") << "empty, journal" << "makes";
     QTest::newRow("a damaged file beside a log") << "damaged" << "refuses";
+    // The folder taken elsewhere whole, as a clinic copies, restores and moves it: the log is the file's own.
+    QTest::newRow("copied with cp -a") << "cp -a" << "applies";
+    QTest::newRow("copied with a plain cp -r") << "cp -r" << "applies";
+    QTest::newRow("copied file by file, in name order") << "copied" << "applies";
+    QTest::newRow("restored from a tar archive into a new folder") << "tar" << "applies";
+    QTest::newRow("moved to another file system") << "moved away" << "applies";
+    QTest::newRow("moved to another file system and back") << "moved back" << "applies";
+    // A remount gives the disk another device number; an earlier version's note names it.
+    QTest::newRow("an earlier version's note, its disk mounted again") << "remount" << "applies";
+    QTest::newRow("made before identities, copied after its next start") << "made before, cp -a" << "applies";
+    // The freed inode taken again by the copy: the place on disk is the same, the database another.
+    QTest::newRow("the clinic's file put back with rm and cp over a new database made alike")
+        << "put back, alike, rm cp" << "asks";
+    QTest::newRow("a file made before identities put back over a new database made alike")
+        << "put back, alike, made before" << "asks";
 }
 
 void TestLogLeftByStop::startAfterStopWithoutClosing()
 {
     QFETCH(QString, folder);
     QFETCH(QString, start);
+    const QString elsewhere = otherFileSystem();
+    if ((folder == QLatin1String("moved away") || folder == QLatin1String("moved back")) && elsewhere.isEmpty())
+        QSKIP("no other file system to move the folder to");
     const QTemporaryDir dir;
     const QTemporaryDir aside;
+    // Where the folder is taken to, and where the start opens it.
+    const QTemporaryDir taken(folder == QLatin1String("moved away") ? elsewhere + QStringLiteral("/velmora-XXXXXX")
+                                                                   : QDir::tempPath() + QStringLiteral("/velmora-XXXXXX"));
+    QString at = dir.path();
     const QString file = server::EmbeddedServer::databaseFile(dir.path());
     const QString backup = QDir(aside.path()).filePath(QStringLiteral("Velmora.sqlite"));
-    makeClinicDatabase(dir.path(), folder != QLatin1String("put back, alike"));
+    makeClinicDatabase(dir.path(), !folder.startsWith(QLatin1String("put back, alike")));
+    if (folder.contains(QLatin1String("made before")))
+        asMadeBefore(dir.path());
 
     if (folder.startsWith(QLatin1String("put back"))) {
         // The clinic's file moved away, a new database made and saved in, the workstation killed, the file moved back.
@@ -226,7 +317,10 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
         QVERIFY(station.saved());
         station.killed();
         QVERIFY(QFile::remove(file));
-        QVERIFY(QFile::rename(backup, file));
+        if (folder.endsWith(QLatin1String("rm cp")))
+            QVERIFY(ran(QStringLiteral("cp"), {backup, file}));
+        else
+            QVERIFY(QFile::rename(backup, file));
     } else if (folder == QLatin1String("backup")) {
         // A copy of the file, later saves, a kill, the copy written over the file.
         QVERIFY(QFile::copy(file, backup));
@@ -248,23 +342,60 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
             QVERIFY(damaged.seek(damaged.size() / 2 / 4096 * 4096));
             damaged.write(QByteArray(3 * 4096, '\x5a'));
         }
+        const QString from = dir.path() + QStringLiteral("/.");
+        if (folder.endsWith(QLatin1String("cp -a"))) {
+            QVERIFY(ran(QStringLiteral("cp"), {QStringLiteral("-a"), from, taken.path()}));
+            at = taken.path();
+        } else if (folder == QLatin1String("cp -r")) {
+            QVERIFY(ran(QStringLiteral("cp"), {QStringLiteral("-r"), from, taken.path()}));
+            at = taken.path();
+        } else if (folder == QLatin1String("copied")) {
+            for (const QString &name : QDir(dir.path()).entryList(QDir::Files, QDir::Name))
+                QVERIFY(QFile::copy(QDir(dir.path()).filePath(name), QDir(taken.path()).filePath(name)));
+            at = taken.path();
+        } else if (folder == QLatin1String("tar")) {
+            const QString archive = QDir(aside.path()).filePath(QStringLiteral("folder.tar"));
+            QVERIFY(ran(QStringLiteral("tar"), {QStringLiteral("-C"), dir.path(), QStringLiteral("-cf"), archive, QStringLiteral(".")}));
+            QVERIFY(ran(QStringLiteral("tar"), {QStringLiteral("-C"), taken.path(), QStringLiteral("-xf"), archive}));
+            at = taken.path();
+        } else if (folder == QLatin1String("moved away")) {
+            QVERIFY(QDir().rmdir(taken.path()));
+            QVERIFY(ran(QStringLiteral("mv"), {dir.path(), taken.path()}));
+            at = taken.path();
+        } else if (folder == QLatin1String("moved back")) {
+            const QTemporaryDir there(elsewhere + QStringLiteral("/velmora-XXXXXX"));
+            const QString away = there.path() + QStringLiteral("/folder");
+            QVERIFY(ran(QStringLiteral("mv"), {dir.path(), away}));
+            QVERIFY(ran(QStringLiteral("mv"), {away, dir.path()}));
+        } else if (folder == QLatin1String("remount")) {
+            // The note as an earlier version wrote it, with the device number another mount gives the disk.
+            const QString note = file + QStringLiteral("-logsfor");
+            const QDateTime written = QFileInfo(note).lastModified();
+            struct stat status {};
+            QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
+            writeFile(note, QStringLiteral("%1:%2").arg(quint64(status.st_dev) + 2).arg(quint64(status.st_ino)).toLatin1());
+            QFile noted(note);
+            QVERIFY(noted.open(QIODevice::ReadWrite));
+            QVERIFY(noted.setFileTime(written, QFileDevice::FileModificationTime));
+        }
     }
-    const QMap<QString, QByteArray> logs = logsIn(dir.path());
+    const QString startFile = server::EmbeddedServer::databaseFile(at);
+    const QMap<QString, QByteArray> logs = logsIn(at);
     QVERIFY(!logs.isEmpty());
-    const QByteArray fileBefore = hashOf(file);
-    const QStringList before = testsupport::folderState(dir.path());
+    const QByteArray fileBefore = hashOf(startFile);
+    const QStringList before = testsupport::folderState(at);
 
     if (start == QLatin1String("applies")) {
-        server::EmbeddedServer opened(dir.path());
+        server::EmbeddedServer opened(at);
         QCOMPARE(integrityOf(opened), QStringLiteral("ok"));
         QVERIFY(holdsClinicMark(opened));
         // Every committed save is back; the journal's half-written one is not.
-        QCOMPARE(savesIn(opened), folder == QLatin1String("crash") ? 2 * savesPerRun : 0);
+        QCOMPARE(savesIn(opened), folder.contains(QLatin1String("journal")) ? 0 : 2 * savesPerRun);
         QCOMPARE(opened.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbUser WHERE UserName = 'HALF WRITTEN'"))
                      .field(0)
                      .toInt(),
                  0);
-        QVERIFY(keptIn(dir.path()).isEmpty());
+        QVERIFY(keptIn(at).isEmpty());
         return;
     }
     if (start == QLatin1String("makes")) {
@@ -320,26 +451,139 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
     QVERIFY(holdsClinicMark(later));
 }
 
+void TestLogLeftByStop::identityTravelsWithTheFile()
+{
+    const QTemporaryDir dir, alike, copied;
+    const QString file = server::EmbeddedServer::databaseFile(dir.path());
+    makeClinicDatabase(dir.path(), false);
+    { server::EmbeddedServer made(alike.path()); }
+    const std::optional<QString> identity = server::DatabaseFolder(dir.path()).fileIdentity();
+    QVERIFY(identity);
+    QCOMPARE(identity->size(), 32);
+    QCOMPARE(contentOf(file + QStringLiteral("-logsfor")), QByteArray("database ") + identity->toLatin1());
+    // Made alike from the same sample data, another database.
+    const std::optional<QString> other = server::DatabaseFolder(alike.path()).fileIdentity();
+    QVERIFY(other && other->size() == 32 && *other != *identity);
+    // The same in a copy, after the engine rewrites the file, and in its backup.
+    QVERIFY(QFile::copy(file, server::EmbeddedServer::databaseFile(copied.path())));
+    QCOMPARE(server::DatabaseFolder(copied.path()).fileIdentity(), identity);
+    const QString backup = alike.filePath(QStringLiteral("backup/Velmora.sqlite"));
+    QVERIFY(QDir().mkpath(QFileInfo(backup).path()));
+    {
+        server::EmbeddedServer opened(dir.path());
+        opened.query(QStringLiteral("VACUUM"));
+        opened.query(QStringLiteral("VACUUM INTO ?"), {backup});
+    }
+    QCOMPARE(server::DatabaseFolder(dir.path()).fileIdentity(), identity);
+    QCOMPARE(server::DatabaseFolder(QFileInfo(backup).path()).fileIdentity(), identity);
+
+    // A file made before identities gets one at its next start, in the file
+    // itself, and only then noted.
+    asMadeBefore(dir.path());
+    QCOMPARE(server::DatabaseFolder(dir.path()).fileIdentity(), std::optional<QString>(QString()));
+    { server::EmbeddedServer opened(dir.path()); }
+    const std::optional<QString> given = server::DatabaseFolder(dir.path()).fileIdentity();
+    QVERIFY(given && given->size() == 32 && *given != *identity);
+    QCOMPARE(contentOf(file + QStringLiteral("-logsfor")), QByteArray("database ") + given->toLatin1());
+    // Not a database: nothing to tell.
+    writeFile(server::EmbeddedServer::databaseFile(copied.path()), QByteArray(8192, 'x'));
+    QCOMPARE(server::DatabaseFolder(copied.path()).fileIdentity(), std::nullopt);
+}
+
+void TestLogLeftByStop::madeBeforeIdentitiesKilledAsItGetsOne()
+{
+    // Its identity and its saves only in the log, the note an earlier
+    // version's: the log is judged by the engine's check and applied, and the
+    // identity noted once it is in the file; a copy made after the next
+    // workstation is killed keeps every save.
+    const QTemporaryDir dir, taken;
+    const QString file = server::EmbeddedServer::databaseFile(dir.path());
+    makeClinicDatabase(dir.path());
+    asMadeBefore(dir.path());
+    {
+        Workstation station(dir.path(), QStringLiteral("identity"));
+        QVERIFY(station.saved());
+        station.killed();
+    }
+    QCOMPARE(server::DatabaseFolder(dir.path()).fileIdentity(), std::optional<QString>(QString()));
+    {
+        server::EmbeddedServer opened(dir.path());
+        QCOMPARE(integrityOf(opened), QStringLiteral("ok"));
+        QCOMPARE(savesIn(opened), 2 * savesPerRun);
+        QVERIFY(keptIn(dir.path()).isEmpty());
+    }
+    const std::optional<QString> identity = server::DatabaseFolder(dir.path()).fileIdentity();
+    QVERIFY(identity && identity->size() == 32);
+    QCOMPARE(contentOf(file + QStringLiteral("-logsfor")), QByteArray("database ") + identity->toLatin1());
+    {
+        Workstation station(dir.path(), QStringLiteral("one"));
+        QVERIFY(station.saved());
+        station.killed();
+    }
+    QVERIFY(ran(QStringLiteral("cp"), {QStringLiteral("-a"), dir.path() + QStringLiteral("/."), taken.path()}));
+    server::EmbeddedServer copy(taken.path());
+    QCOMPARE(integrityOf(copy), QStringLiteral("ok"));
+    QCOMPARE(savesIn(copy), 2 * savesPerRun);
+    QVERIFY(!copy.query(QStringLiteral("SELECT 1 FROM Patient_Data.tbUser WHERE UserCode = 'NEW'")).eof());
+}
+
+void TestLogLeftByStop::runningWorkstationsLogIsLeftAlone_data()
+{
+    // Every file system the test reaches: the temporary folder's, a tmpfs,
+    // and the folders VELMORA_LOCK_FOLDERS names (a btrfs subvolume, where
+    // the kernel's list of locks names the file by another device number
+    // than stat gives).
+    QTest::addColumn<QString>("base");
+    QTest::newRow("temporary folder") << QDir::tempPath();
+    if (!otherFileSystem().isEmpty())
+        QTest::newRow("tmpfs") << otherFileSystem();
+    for (const QString &base : qEnvironmentVariable("VELMORA_LOCK_FOLDERS").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        QTest::newRow(qPrintable(base)) << base;
+}
+
 void TestLogLeftByStop::runningWorkstationsLogIsLeftAlone()
 {
     // A start beside a workstation that has the database open: the log is
     // that workstation's, in use, and nothing is checked or kept.
-    const QTemporaryDir dir;
+    QFETCH(QString, base);
+    const QTemporaryDir dir(base + QStringLiteral("/velmora-XXXXXX"));
+    QVERIFY(dir.isValid());
     makeClinicDatabase(dir.path());
-    Workstation station(dir.path(), QStringLiteral("wal"));
-    QVERIFY(station.saved());
     const QString wal = server::EmbeddedServer::databaseFile(dir.path()) + QStringLiteral("-wal");
-    QVERIFY(QFile::exists(wal));
     {
-        server::EmbeddedServer second(dir.path());
-        QCOMPARE(savesIn(second), 2 * savesPerRun);
-        QVERIFY(keptIn(dir.path()).isEmpty());
+        Workstation station(dir.path(), QStringLiteral("wal"));
+        QVERIFY(station.saved());
         QVERIFY(QFile::exists(wal));
+        const server::DatabaseFolder place(dir.path());
+        QVERIFY(place.inUse());
+        QVERIFY(place.logLeftByStop().isEmpty());
+        int checked = 0;
+        server::EmbeddedServer::Opening opening;
+        opening.progress = [&](int) {
+            ++checked;
+            return true;
+        };
+        {
+            server::EmbeddedServer second(dir.path(), opening);
+            QCOMPARE(checked, 0);
+            QCOMPARE(savesIn(second), 2 * savesPerRun);
+            QVERIFY(keptIn(dir.path()).isEmpty());
+            QVERIFY(QFile::exists(wal));
+        }
+        station.killed();
+        // Its locks gone with it, the log is one a stop left.
+        QVERIFY(!place.inUse());
+        QVERIFY(!place.logLeftByStop().isEmpty());
     }
-    station.killed();
     server::EmbeddedServer after(dir.path());
     QCOMPARE(integrityOf(after), QStringLiteral("ok"));
     QCOMPARE(savesIn(after), 2 * savesPerRun);
+    // A workstation of this very process counts too, and asking leaves its locks in place.
+    const QStringList held = locksOfThisProcess();
+    QVERIFY(!held.isEmpty());
+    const server::DatabaseFolder place(dir.path());
+    QVERIFY(place.inUse());
+    QCOMPARE(locksOfThisProcess(), held);
 }
 
 VELMORA_TEST_MAIN(TestLogLeftByStop)
