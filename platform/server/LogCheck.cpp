@@ -116,8 +116,8 @@ db::Error copyNotMade(const QString &file, const QString &temp, qint64 bytes, co
 {
     return db::Error(QStringLiteral("The database \"%1\" was not closed, and before it is opened it is checked on a copy "
                                     "(%2 MB) in the temporary folder \"%3\", which cannot be made there: %4. It was "
-                                    "not opened, and nothing in its folder was changed; make room in that folder, or "
-                                    "set TMPDIR to a folder that can hold the copy, and start again.")
+                                    "not opened, and nothing in its folder was changed; set TMPDIR to a folder that "
+                                    "can hold the copy (or make room in this one), and start again.")
                          .arg(file)
                          .arg((bytes + (1 << 20) - 1) >> 20)
                          .arg(temp, reason));
@@ -401,7 +401,7 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
                 const CopyFolder copies(temp);
                 const QStorageInfo disk(copies.path());
                 if (disk.isValid() && disk.bytesAvailable() < copyBytes)
-                    throw NoRoomForCopy{QStringLiteral("%1 MB are free there").arg(disk.bytesAvailable() >> 20)};
+                    throw NoRoomForCopy{QStringLiteral("only %1 MB are free").arg(disk.bytesAvailable() >> 20)};
                 const QString copy = copies.filePath(QFileInfo(m_file).fileName());
                 check.copy(m_file, copy, 0, 300);
                 check.copy(journal, copies.filePath(QFileInfo(journal).fileName()), 300, 300);

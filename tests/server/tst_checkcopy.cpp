@@ -73,10 +73,27 @@ QStringList childArguments()
     return {QCoreApplication::applicationFilePath(), QStringLiteral("tst_checkcopy"), QStringLiteral("child")};
 }
 
-// A stop without closing while the file was in rollback mode: a writer in
-// a process of its own, one long write whose pages spill into the file
-// before its journal is done, killed with SIGKILL. rows: the clinic's own,
-// to make the file large.
+// A workstation in a process of its own, killed with SIGKILL while it has
+// the database open: role "journal", one long write in rollback mode whose
+// pages spill into the file before its journal is done; "wal", a save left
+// in the write-ahead log.
+void leaveLogByStop(const QString &folder, const QString &role)
+{
+    QProcessEnvironment extra;
+    extra.insert(QString::fromLatin1(kFolderVariable), folder);
+    std::unique_ptr<QProcess> writer(childProcess(role, extra));
+    const QStringList arguments = childArguments();
+    writer->start(arguments.first(), arguments.mid(1));
+    QByteArray out;
+    while (!out.contains("ready\n") && writer->waitForReadyRead(60000))
+        out += writer->readAllStandardOutput();
+    QVERIFY2(out.contains("ready\n"), out.constData());
+    writer->kill();
+    writer->waitForFinished();
+}
+
+// The clinic's database, rows of its own making the file large, and a stop
+// without closing while it was in rollback mode.
 void leaveJournalByStop(const QString &folder, int rows)
 {
     // Made before the first start, as a clinic's folder is: the start makes its files there.
@@ -89,17 +106,7 @@ void leaveJournalByStop(const QString &folder, int rows)
                                     " printf('%.80c', 'c'), '$argon2id$c' FROM n")
                          .arg(rows));
     }
-    QProcessEnvironment extra;
-    extra.insert(QString::fromLatin1(kFolderVariable), folder);
-    std::unique_ptr<QProcess> writer(childProcess(QStringLiteral("writer"), extra));
-    const QStringList arguments = childArguments();
-    writer->start(arguments.first(), arguments.mid(1));
-    QByteArray out;
-    while (!out.contains("ready\n") && writer->waitForReadyRead(60000))
-        out += writer->readAllStandardOutput();
-    QVERIFY2(out.contains("ready\n"), out.constData());
-    writer->kill();
-    writer->waitForFinished();
+    leaveLogByStop(folder, QStringLiteral("journal"));
     QVERIFY(QFileInfo(server::EmbeddedServer::databaseFile(folder) + QStringLiteral("-journal")).size() > 0);
 }
 
@@ -253,10 +260,19 @@ void TestCheckCopy::child()
     const QString folder = qEnvironmentVariable(kFolderVariable);
     if (role.isEmpty())
         QSKIP("run as a process of its own by the tests below");
-    if (role == QLatin1String("writer")) {
+    if (role == QLatin1String("journal") || role == QLatin1String("wal")) {
         // Open until the process is killed.
         static std::unique_ptr<sqlite::Database> writer;
+        static std::unique_ptr<server::EmbeddedServer> workstation;
         try {
+            if (role == QLatin1String("wal")) {
+                workstation = std::make_unique<server::EmbeddedServer>(folder);
+                workstation->query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('CLINIC', 'THE CLINIC''S OWN', '$argon2id$c')"));
+                std::printf("ready\n");
+                std::fflush(stdout);
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
             writer = std::make_unique<sqlite::Database>(server::EmbeddedServer::databaseFile(folder), false);
             writer->exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA cache_size=10; BEGIN IMMEDIATE;"));
             writer->exec(QStringLiteral("UPDATE Patient_Data__tbUser SET UserName = 'HALF WRITTEN'"));
@@ -414,7 +430,8 @@ void TestCheckCopy::fileThatCannotBeWritten()
         leaveJournalByStop(folder, 0);
     } else {
         QVERIFY(QDir().mkpath(folder));
-        testsupport::leaveSaveInLog(folder);
+        { server::EmbeddedServer made(folder); }
+        leaveLogByStop(folder, QStringLiteral("wal"));
         QVERIFY(QFileInfo(file + QStringLiteral("-wal")).size() > 0);
     }
     Start start(folder, QDir::tempPath());
@@ -441,7 +458,7 @@ void TestCheckCopy::fileThatCannotBeWritten()
     // Made writable again, the start applies the log.
     QVERIFY(QFile::setPermissions(unwritable, writable));
     const Started later = start.run();
-    QVERIFY2(later.out.startsWith(QLatin1String("opened: ok, clinic's")), qPrintable(later.out));
+    QCOMPARE(later.out.trimmed(), QStringLiteral("opened: ok, clinic's 1, half written 0"));
     QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
 }
 
