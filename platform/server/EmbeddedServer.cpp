@@ -133,6 +133,7 @@ EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
     : m_folder(folder), m_transactions(m_db, databaseFile(folder) + QStringLiteral("-writers"))
 {
     initServerResources();
+    removeCopiesOfStoppedChecks();
     if (!QDir().mkpath(folder))
         throw db::Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
     const QString file = databaseFile(folder);

@@ -7,12 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <chrono>
 #include <condition_variable>
@@ -26,6 +32,97 @@ namespace server {
 
 namespace {
 
+// The temporary folder cannot hold the check's copy, for the reason given.
+struct NoRoomForCopy
+{
+    QString reason;
+};
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The check's copies lie in a folder of this name in the temporary folder,
+// with a lock file that its start holds while it lives. A start killed in
+// its check leaves its copy (as large as the database) behind, and later
+// starts remove each such folder whose lock no process holds.
+const QString copiesPrefix = QStringLiteral("velmora-check-");
+const QString copiesLock = QStringLiteral("lock");
+
+// A folder of the check's own for its copy, inside the temporary folder,
+// removed with all in it when the check ends.
+class CopyFolder
+{
+public:
+    explicit CopyFolder(const QString &temp)
+    {
+        // A start that removes stopped checks' copies may take the new lock
+        // before it is held, and remove the folder: then another one.
+        for (int tries = 0; m_fd < 0; ++tries) {
+            m_dir.emplace(QDir(temp).filePath(copiesPrefix + QStringLiteral("XXXXXX")));
+            if (!m_dir->isValid())
+                throw NoRoomForCopy{m_dir->errorString()};
+            const int fd = ::open(QFile::encodeName(filePath(copiesLock)).constData(),
+                                  O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0)
+                throw NoRoomForCopy{systemReason(errno)};
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            struct stat held {};
+            if (::fstat(fd, &held) == 0 && held.st_nlink > 0)
+                m_fd = fd;
+            else
+                ::close(fd);
+            if (m_fd < 0 && tries == 5)
+                throw NoRoomForCopy{QStringLiteral("its folders were removed as soon as they were made")};
+        }
+    }
+    ~CopyFolder()
+    {
+        m_dir->remove();
+        ::close(m_fd);
+    }
+    CopyFolder(const CopyFolder &) = delete;
+    CopyFolder &operator=(const CopyFolder &) = delete;
+
+    QString path() const { return m_dir->path(); }
+
+    // Never a name outside the folder (the engine would play the journal
+    // back into whatever file it names).
+    QString filePath(const QString &name) const
+    {
+        const QString folder = m_dir->path();
+        const QString path = QDir(folder).filePath(name);
+        if (folder.isEmpty() || !QFileInfo(path).isAbsolute() || !path.startsWith(folder + QLatin1Char('/'))
+            || QFileInfo(path).fileName() != name)
+            throw db::Error(QStringLiteral("The check's copy %1 would lie outside its folder %2").arg(path, folder));
+        return path;
+    }
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+    int m_fd = -1;
+};
+
+// The temporary folder as TMPDIR names it, for a message where it is missing.
+QString temporaryFolderAsNamed()
+{
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return named.isEmpty() ? QStringLiteral("/tmp") : QDir::cleanPath(QDir::current().absoluteFilePath(named));
+}
+
+db::Error copyNotMade(const QString &file, const QString &temp, qint64 bytes, const QString &reason)
+{
+    return db::Error(QStringLiteral("The database \"%1\" was not closed, and before it is opened it is checked on a copy "
+                                    "(%2 MB) in the temporary folder \"%3\", which cannot be made there: %4. It was "
+                                    "not opened, and nothing in its folder was changed; set TMPDIR to a folder that "
+                                    "can hold the copy (or make room in this one), and start again.")
+                         .arg(file)
+                         .arg((bytes + (1 << 20) - 1) >> 20)
+                         .arg(temp, reason));
+}
+
 // The work of one check, shared between the thread that runs it and the one
 // that waits for it and shows how far it has come.
 class CheckRun
@@ -34,8 +131,9 @@ public:
     explicit CheckRun(qint64 bytes) : m_bytes(std::max<qint64>(bytes, 1)) {}
 
     // Runs the engine's integrity check on the file the name opens; false
-    // where it finds a fault or cannot read the file as a database.
-    bool whole(const QString &name, int flags, int from, int to)
+    // where it finds a fault or cannot read the file as a database. onCopy:
+    // the file is the check's copy, which the engine writes.
+    bool whole(const QString &name, int flags, int from, int to, bool onCopy = false)
     {
         sqlite3 *db = nullptr;
         int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -84,6 +182,8 @@ public:
         // failure leaves the question open, and the file is not opened.
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT)
             return false;
+        if (onCopy && code == SQLITE_FULL)
+            throw NoRoomForCopy{message};
         throw db::Error(QStringLiteral("Cannot check %1: %2").arg(name, message));
     }
 
@@ -92,8 +192,11 @@ public:
     {
         QFile source(from);
         QFile target(to);
-        if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        if (!source.open(QIODevice::ReadOnly))
             throw db::Error(QStringLiteral("Cannot copy %1 for its check to %2").arg(from, to));
+        // Unbuffered, so that a full disk is told by the write that meets it.
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw NoRoomForCopy{target.errorString()};
         const qint64 size = std::max<qint64>(source.size(), 1);
         qint64 done = 0;
         m_copying = true;
@@ -102,7 +205,7 @@ public:
             if (piece.isEmpty())
                 break;
             if (target.write(piece) != piece.size())
-                throw db::Error(QStringLiteral("Cannot copy %1 for its check to %2").arg(from, to));
+                throw NoRoomForCopy{target.errorString()};
             done += piece.size();
             m_permille = shareFrom + int((shareTo - shareFrom) * done / size);
             if (m_stopped)
@@ -189,6 +292,27 @@ bool holds(const QList<DatabaseFolder::LeftoverLog> &log, const QString &path)
 
 } // namespace
 
+void removeCopiesOfStoppedChecks()
+{
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty())
+        return;
+    const QDir dir(temp);
+    for (const QString &name : dir.entryList({copiesPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString folder = dir.filePath(name);
+        // Only this user's own: another's folder may hold what it likes.
+        struct stat made {};
+        if (::lstat(QFile::encodeName(folder).constData(), &made) != 0 || !S_ISDIR(made.st_mode) || made.st_uid != ::geteuid())
+            continue;
+        const int fd = ::open(QFile::encodeName(QDir(folder).filePath(copiesLock)).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            QDir(folder).removeRecursively();
+        ::close(fd);
+    }
+}
+
 QStringList logState(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log)
 {
     QStringList state;
@@ -219,6 +343,16 @@ void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, c
     if (log.isEmpty())
         return;
     const QString file = EmbeddedServer::databaseFile(folder);
+    // The log is applied by writing the file, and a journal then removed
+    // from its folder: either that cannot be written is named before
+    // anything is checked or changed (the engine would open the file
+    // without its log, or fail on it with no name).
+    for (const QString &path : {file, folder}) {
+        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
+            throw db::Error(QStringLiteral("Cannot write %1: %2. A stop without closing left a log beside the database "
+                                           "that is applied to it before it is opened; nothing was changed.")
+                                .arg(path, systemReason(errno)));
+    }
     if (!keepLog.isEmpty() && logState(file, log) == keepLog) {
         DatabaseFolder::keep(log);
         return;
@@ -247,6 +381,9 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
     const bool withJournal = holds(m_log, journal);
     const bool indexThere = QFile::exists(m_file + QStringLiteral("-shm"));
     CheckRun check(QFileInfo(m_file).size() + QFileInfo(wal).size());
+    const qint64 copyBytes = QFileInfo(m_file).size() + QFileInfo(journal).size() + QFileInfo(wal).size();
+    // TMPDIR naming a folder that is not there leaves no temporary folder at all.
+    const QString temp = QDir::tempPath();
     Finding finding = Finding::Damaged;
     std::exception_ptr failure;
     std::mutex mutex;
@@ -262,13 +399,18 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
             } else if (withJournal) {
                 // The engine plays a journal back into the file it opens:
                 // into a copy here. The same name, as the journal names its file.
-                const QTemporaryDir copies;
-                const QString copy = QDir(copies.path()).filePath(QFileInfo(m_file).fileName());
+                if (temp.isEmpty())
+                    throw NoRoomForCopy{QStringLiteral("the folder does not exist")};
+                const CopyFolder copies(temp);
+                const QStorageInfo disk(copies.path());
+                if (disk.isValid() && disk.bytesAvailable() < copyBytes)
+                    throw NoRoomForCopy{QStringLiteral("only %1 MB are free").arg(disk.bytesAvailable() >> 20)};
+                const QString copy = copies.filePath(QFileInfo(m_file).fileName());
                 check.copy(m_file, copy, 0, 300);
-                check.copy(journal, copy + QStringLiteral("-journal"), 300, 300);
+                check.copy(journal, copies.filePath(QFileInfo(journal).fileName()), 300, 300);
                 if (QFile::exists(wal))
-                    check.copy(wal, copy + QStringLiteral("-wal"), 300, 300);
-                withLog = check.whole(copy, SQLITE_OPEN_READWRITE, 300, 600);
+                    check.copy(wal, copies.filePath(QFileInfo(wal).fileName()), 300, 300);
+                withLog = check.whole(copy, SQLITE_OPEN_READWRITE, 300, 600, true);
             } else {
                 std::optional<bool> read;
                 if (indexThere) {
@@ -290,6 +432,9 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
                 finding = Finding::WholeWithLog;
             else if (check.whole(uriOf(m_file, QStringLiteral("immutable=1")), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 600, 1000))
                 finding = Finding::WholeWithoutLog;
+        } catch (const NoRoomForCopy &noRoom) {
+            failure = std::make_exception_ptr(
+                copyNotMade(m_file, temp.isEmpty() ? temporaryFolderAsNamed() : temp, copyBytes, noRoom.reason));
         } catch (...) {
             failure = std::current_exception();
         }

@@ -50,6 +50,10 @@ private:
 // before letting go of it.
 void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, const QStringList &keepLog);
 
+// Removes the copies that checks stopped midway (their start killed) left
+// in the temporary folder; a running check's copy stays.
+void removeCopiesOfStoppedChecks();
+
 // The file and its log as they lie (names, sizes, last writes): a log
 // found again as it was needs no second check.
 QStringList logState(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log);

@@ -1,0 +1,466 @@
+#include "db/Error.h"
+#include "server/EmbeddedServer.h"
+#include "server/LogCheck.h"
+#include "server/Sqlite.h"
+#include "support/DatabaseFiles.h"
+#include "support/Fixture.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const char *const kRoleVariable = "VELMORA_CHECKCOPY_ROLE";
+const char *const kFolderVariable = "VELMORA_CHECKCOPY_FOLDER";
+const char *const kTempVariable = "VELMORA_CHECKCOPY_TMPDIR";
+const char *const kKillVariable = "VELMORA_CHECKCOPY_KILL";
+constexpr uint nobody = 65534;
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray hashOf(const QString &path)
+{
+    return QCryptographicHash::hash(contentOf(path), QCryptographicHash::Sha256);
+}
+
+// Every file under folder, with its size.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files << QStringLiteral("%1 %2").arg(it.filePath()).arg(it.fileInfo().size());
+    }
+    return files;
+}
+
+bool holdsCopy(const QString &folder)
+{
+    QDirIterator it(folder, {QStringLiteral("Velmora.sqlite")}, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext();
+}
+
+QProcess *childProcess(const QString &role, const QProcessEnvironment &extra)
+{
+    auto *process = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kRoleVariable), role);
+    for (const QString &key : extra.keys())
+        environment.insert(key, extra.value(key));
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    return process;
+}
+
+QStringList childArguments()
+{
+    return {QCoreApplication::applicationFilePath(), QStringLiteral("tst_checkcopy"), QStringLiteral("child")};
+}
+
+// A workstation in a process of its own, killed with SIGKILL while it has
+// the database open: role "journal", one long write in rollback mode whose
+// pages spill into the file before its journal is done; "wal", a save left
+// in the write-ahead log.
+void leaveLogByStop(const QString &folder, const QString &role)
+{
+    QProcessEnvironment extra;
+    extra.insert(QString::fromLatin1(kFolderVariable), folder);
+    std::unique_ptr<QProcess> writer(childProcess(role, extra));
+    const QStringList arguments = childArguments();
+    writer->start(arguments.first(), arguments.mid(1));
+    QByteArray out;
+    while (!out.contains("ready\n") && writer->waitForReadyRead(60000))
+        out += writer->readAllStandardOutput();
+    QVERIFY2(out.contains("ready\n"), out.constData());
+    writer->kill();
+    writer->waitForFinished();
+}
+
+// The clinic's database, rows of its own making the file large, and a stop
+// without closing while it was in rollback mode.
+void leaveJournalByStop(const QString &folder, int rows)
+{
+    // Made before the first start, as a clinic's folder is: the start makes its files there.
+    QVERIFY(QDir().mkpath(folder));
+    {
+        server::EmbeddedServer clinic(folder);
+        clinic.query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('CLINIC', 'THE CLINIC''S OWN', '$argon2id$c')"));
+        clinic.query(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                                    " INSERT INTO Patient_Data.tbUser SELECT 'C' || i, 'CLINIC USER ' || i ||"
+                                    " printf('%.80c', 'c'), '$argon2id$c' FROM n")
+                         .arg(rows));
+    }
+    leaveLogByStop(folder, QStringLiteral("journal"));
+    QVERIFY(QFileInfo(server::EmbeddedServer::databaseFile(folder) + QStringLiteral("-journal")).size() > 0);
+}
+
+struct Started
+{
+    bool killed = false;
+    QString out;
+};
+
+// A start of the database as a program's start makes it: a process of its
+// own, working in the data folder, TMPDIR as given; as another user, and in
+// a mount namespace of its own with a file system mounted over a folder,
+// where asked.
+class Start
+{
+public:
+    Start(const QString &folder, const QString &temp) : m_folder(folder), m_temp(temp) {}
+
+    Start &asUser(uint uid)
+    {
+        m_uid = uid;
+        return *this;
+    }
+    Start &withMount(const QString &options, const QString &over)
+    {
+        m_mountOptions = options;
+        m_mountOver = over;
+        return *this;
+    }
+    // The start kills itself with SIGKILL while its check has a copy made.
+    Start &killedInCheck()
+    {
+        m_kill = true;
+        return *this;
+    }
+
+    void begin()
+    {
+        QProcessEnvironment extra;
+        extra.insert(QString::fromLatin1(kFolderVariable), m_folder);
+        extra.insert(QString::fromLatin1(kTempVariable), m_temp);
+        if (m_kill)
+            extra.insert(QString::fromLatin1(kKillVariable), QStringLiteral("1"));
+        m_process.reset(childProcess(QStringLiteral("start"), extra));
+        QStringList command = childArguments();
+        if (m_uid) {
+            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(*m_uid),
+                                  QStringLiteral("--regid=%1").arg(*m_uid), QStringLiteral("--clear-groups"),
+                                  QStringLiteral("--")}
+                      + command;
+        }
+        if (!m_mountOver.isEmpty()) {
+            command = QStringList{QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("--"),
+                                  QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("mount -t tmpfs -o \"$1\" tmpfs \"$2\" && shift 2 && exec \"$@\""),
+                                  QStringLiteral("sh"), m_mountOptions, m_mountOver}
+                      + command;
+        }
+        m_process->start(command.first(), command.mid(1));
+    }
+
+    Started end()
+    {
+        Started started;
+        if (!m_process->waitForFinished(240000))
+            m_process->kill();
+        started.killed = m_process->exitStatus() == QProcess::CrashExit;
+        // The start's answer, without what the test run prints about itself.
+        const QString all = QString::fromUtf8(m_process->readAll());
+        for (const QString &line : all.split(QLatin1Char('\n'))) {
+            for (const char *answer : {"opened: ", "refused: ", "asks: "}) {
+                if (started.out.isEmpty() && line.startsWith(QLatin1String(answer)))
+                    started.out = line;
+            }
+        }
+        if (started.out.isEmpty())
+            started.out = all;
+        return started;
+    }
+
+    Started run()
+    {
+        begin();
+        return end();
+    }
+
+private:
+    QString m_folder;
+    QString m_temp;
+    std::optional<uint> m_uid;
+    QString m_mountOptions;
+    QString m_mountOver;
+    bool m_kill = false;
+    std::unique_ptr<QProcess> m_process;
+};
+
+bool asRoot()
+{
+    return ::geteuid() == 0;
+}
+
+bool canRunAsAnotherUser()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
+}
+
+// Whether this machine lets a start have a file system of its own mounted.
+bool canMount()
+{
+    if (!asRoot() || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+        return false;
+    const QTemporaryDir over;
+    return QProcess::execute(QStringLiteral("unshare"),
+                             {QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("mount"), QStringLiteral("-t"),
+                              QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), over.path()})
+           == 0;
+}
+
+// Hands folder (and all in it) to the user, and lets every user reach it.
+void giveTo(const QString &folder, uint uid)
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(uid), folder}), 0);
+}
+
+void openToAll(const QString &folder)
+{
+    QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther
+                                              | QFile::ReadGroup | QFile::ExeGroup));
+}
+
+} // namespace
+
+// The check of a file that a stop without closing left with a journal
+// works on a copy in the temporary folder: that copy never lands anywhere
+// else, never stays behind, and a start that cannot apply the log says so.
+class TestCheckCopy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void child();
+    void tempFolderThatCannotHoldTheCopy_data();
+    void tempFolderThatCannotHoldTheCopy();
+    void stoppedCheckLeavesNoCopy();
+    void fileThatCannotBeWritten_data();
+    void fileThatCannotBeWritten();
+};
+
+void TestCheckCopy::child()
+{
+    const QString role = qEnvironmentVariable(kRoleVariable);
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    if (role.isEmpty())
+        QSKIP("run as a process of its own by the tests below");
+    if (role == QLatin1String("journal") || role == QLatin1String("wal")) {
+        // Open until the process is killed.
+        static std::unique_ptr<sqlite::Database> writer;
+        static std::unique_ptr<server::EmbeddedServer> workstation;
+        try {
+            if (role == QLatin1String("wal")) {
+                workstation = std::make_unique<server::EmbeddedServer>(folder);
+                workstation->query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('CLINIC', 'THE CLINIC''S OWN', '$argon2id$c')"));
+                std::printf("ready\n");
+                std::fflush(stdout);
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+            writer = std::make_unique<sqlite::Database>(server::EmbeddedServer::databaseFile(folder), false);
+            writer->exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA cache_size=10; BEGIN IMMEDIATE;"));
+            writer->exec(QStringLiteral("UPDATE Patient_Data__tbUser SET UserName = 'HALF WRITTEN'"));
+            writer->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                                        " INSERT INTO Patient_Data__tbUser SELECT 'J' || i, 'WRITTEN IN THE JOURNAL ' || i"
+                                        " || printf('%.60c', 'x'), '$argon2id$j' FROM n"));
+        } catch (const db::Error &e) {
+            QFAIL(qPrintable(e.description()));
+        }
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    // A start: from the data folder, with the temporary folder asked for.
+    const QString temp = qEnvironmentVariable(kTempVariable);
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    QVERIFY(QDir::setCurrent(folder));
+    server::EmbeddedServer::Opening opening;
+    if (qEnvironmentVariableIsSet(kKillVariable)) {
+        opening.progress = [temp](int) {
+            if (holdsCopy(temp))
+                ::kill(::getpid(), SIGKILL);
+            return true;
+        };
+    }
+    try {
+        server::EmbeddedServer opened(folder, opening);
+        std::printf("opened: %s, clinic's %d, half written %d\n",
+                    qPrintable(opened.query(QStringLiteral("PRAGMA integrity_check")).field(0).toString()),
+                    opened.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbUser WHERE UserCode = 'CLINIC'"))
+                        .field(0)
+                        .toInt(),
+                    opened.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbUser WHERE UserName = 'HALF WRITTEN'"
+                                                " OR UserCode LIKE 'J%'"))
+                        .field(0)
+                        .toInt());
+    } catch (const server::LogNotApplied &refused) {
+        std::printf("asks: %s\n", qPrintable(refused.description()));
+    } catch (const db::Error &refused) {
+        std::printf("refused: %s\n", qPrintable(refused.description()));
+    }
+    std::fflush(stdout);
+}
+
+void TestCheckCopy::tempFolderThatCannotHoldTheCopy_data()
+{
+    QTest::addColumn<QString>("temp");
+    QTest::newRow("missing, a normal user") << "missing";
+    QTest::newRow("missing") << "missing, root";
+    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("too small for the copy") << "small";
+}
+
+void TestCheckCopy::tempFolderThatCannotHoldTheCopy()
+{
+    QFETCH(QString, temp);
+    QTemporaryDir base;
+    openToAll(base.path());
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("data"));
+    const QString tempFolder = QDir(base.path()).filePath(QStringLiteral("tmp"));
+    const QString file = server::EmbeddedServer::databaseFile(folder);
+    leaveJournalByStop(folder, temp == QLatin1String("small") ? 20000 : 0);
+
+    Start start(folder, tempFolder);
+    if (temp == QLatin1String("missing")) {
+        // As a clinic's clerk is: not the administrator.
+        if (asRoot()) {
+            if (!canRunAsAnotherUser())
+                QSKIP("no way here to start as a normal user");
+            giveTo(folder, nobody);
+            start.asUser(nobody);
+        }
+    } else if (temp != QLatin1String("missing, root")) {
+        QVERIFY(QDir().mkpath(tempFolder));
+        if (!canMount())
+            QSKIP("no file system of a start's own can be mounted here");
+        start.withMount(temp == QLatin1String("small") ? QStringLiteral("size=1m") : QStringLiteral("ro"), tempFolder);
+        if (temp == QLatin1String("small"))
+            QVERIFY(QFileInfo(file).size() > 2 << 20);
+    }
+
+    const QByteArray fileBefore = hashOf(file);
+    const QByteArray journalBefore = hashOf(file + QStringLiteral("-journal"));
+    const QStringList before = testsupport::folderState(folder);
+    const QStringList baseBefore = filesUnder(base.path());
+    const Started started = start.run();
+
+    // Refused, the temporary folder named; nothing in the data folder changed, no copy anywhere.
+    QVERIFY2(started.out.startsWith(QLatin1String("refused: ")), qPrintable(started.out));
+    QVERIFY2(started.out.contains(QStringLiteral("\"%1\"").arg(tempFolder)), qPrintable(started.out));
+    QCOMPARE(hashOf(file), fileBefore);
+    QCOMPARE(hashOf(file + QStringLiteral("-journal")), journalBefore);
+    QCOMPARE(testsupport::folderState(folder).join(QLatin1Char('\n')), before.join(QLatin1Char('\n')));
+    QCOMPARE(filesUnder(base.path()), baseBefore);
+
+    // With a temporary folder that holds it, the log is applied as after any such stop.
+    QVERIFY(QDir().mkpath(tempFolder));
+    openToAll(tempFolder);
+    const Started later = Start(folder, tempFolder).run();
+    QCOMPARE(later.out.trimmed(), QStringLiteral("opened: ok, clinic's 1, half written 0"));
+    QCOMPARE(filesUnder(tempFolder), QStringList());
+}
+
+void TestCheckCopy::stoppedCheckLeavesNoCopy()
+{
+    // Two data folders with a journal each; the first start of each killed
+    // while its check has its copy, the next ones started at once.
+    QTemporaryDir base;
+    const QString tempFolder = QDir(base.path()).filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tempFolder));
+    QStringList folders;
+    for (const char *name : {"one", "two"}) {
+        folders << QDir(base.path()).filePath(QLatin1String(name));
+        leaveJournalByStop(folders.last(), 150000);
+        const Started killed = Start(folders.last(), tempFolder).killedInCheck().run();
+        QVERIFY2(killed.killed, qPrintable(QStringLiteral("the check ended before it could be stopped: ") + killed.out));
+    }
+    QVERIFY(holdsCopy(tempFolder));
+
+    Start first(folders.at(0), tempFolder);
+    Start second(folders.at(1), tempFolder);
+    first.begin();
+    second.begin();
+    for (Start *start : {&first, &second}) {
+        const Started started = start->end();
+        QCOMPARE(started.out.trimmed(), QStringLiteral("opened: ok, clinic's 1, half written 0"));
+    }
+    QCOMPARE(filesUnder(tempFolder), QStringList());
+    QCOMPARE(QDir(tempFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestCheckCopy::fileThatCannotBeWritten_data()
+{
+    // The log a stop left, and what cannot be written.
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("readOnly");
+    QTest::newRow("a journal, the file") << "journal" << "file";
+    QTest::newRow("a write-ahead log, the file") << "wal" << "file";
+    QTest::newRow("a journal, the folder") << "journal" << "folder";
+}
+
+void TestCheckCopy::fileThatCannotBeWritten()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, readOnly);
+    // Permissions bind a normal user only.
+    if (asRoot() && !canRunAsAnotherUser())
+        QSKIP("no way here to start as a normal user");
+    QTemporaryDir base;
+    openToAll(base.path());
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("data"));
+    const QString file = server::EmbeddedServer::databaseFile(folder);
+    if (log == QLatin1String("journal")) {
+        leaveJournalByStop(folder, 0);
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        { server::EmbeddedServer made(folder); }
+        leaveLogByStop(folder, QStringLiteral("wal"));
+        QVERIFY(QFileInfo(file + QStringLiteral("-wal")).size() > 0);
+    }
+    Start start(folder, QDir::tempPath());
+    if (asRoot()) {
+        giveTo(folder, nobody);
+        start.asUser(nobody);
+    }
+    const QString unwritable = readOnly == QLatin1String("file") ? file : folder;
+    const QFile::Permissions writable = QFile::permissions(unwritable);
+    QVERIFY(QFile::setPermissions(unwritable, writable & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup
+                                                           | QFile::WriteOther)));
+
+    const QByteArray fileBefore = hashOf(file);
+    const QByteArray logBefore = hashOf(file + QLatin1Char('-') + log);
+    const QStringList before = testsupport::folderState(folder);
+    const Started started = start.run();
+    QVERIFY2(started.out.startsWith(QLatin1String("refused: ")), qPrintable(started.out));
+    QVERIFY2(started.out.contains(QStringLiteral("Cannot write %1: Permission denied").arg(unwritable)),
+             qPrintable(started.out));
+    QCOMPARE(hashOf(file), fileBefore);
+    QCOMPARE(hashOf(file + QLatin1Char('-') + log), logBefore);
+    QCOMPARE(testsupport::folderState(folder).join(QLatin1Char('\n')), before.join(QLatin1Char('\n')));
+
+    // Made writable again, the start applies the log.
+    QVERIFY(QFile::setPermissions(unwritable, writable));
+    const Started later = start.run();
+    QCOMPARE(later.out.trimmed(), QStringLiteral("opened: ok, clinic's 1, half written 0"));
+    QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+}
+
+VELMORA_TEST_MAIN(TestCheckCopy)
+#include "tst_checkcopy.moc"
