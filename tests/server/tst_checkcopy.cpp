@@ -21,17 +21,13 @@
 
 namespace {
 
+using testsupport::contentOf;
+
 const char *const kRoleVariable = "VELMORA_CHECKCOPY_ROLE";
 const char *const kFolderVariable = "VELMORA_CHECKCOPY_FOLDER";
 const char *const kTempVariable = "VELMORA_CHECKCOPY_TMPDIR";
 const char *const kKillVariable = "VELMORA_CHECKCOPY_KILL";
 constexpr uint nobody = 65534;
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray hashOf(const QString &path)
 {

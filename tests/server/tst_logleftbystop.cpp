@@ -20,16 +20,12 @@
 
 namespace {
 
+using testsupport::contentOf;
+
 const char *const kFolderVariable = "VELMORA_STOP_FOLDER";
 const char *const kModeVariable = "VELMORA_STOP_MODE";
 // Saves of each of the two runs a workstation makes before it is killed.
 constexpr int savesPerRun = 300;
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &content)
 {

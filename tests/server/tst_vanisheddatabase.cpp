@@ -11,11 +11,7 @@
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::contentOf;
 
 void writeFile(const QString &path, const QByteArray &content)
 {

@@ -43,6 +43,12 @@ bool holdsLoggedSave(server::EmbeddedServer &server)
     return !server.query(QStringLiteral("SELECT 1 FROM Patient_Data.tbUser WHERE UserCode = 'LOGGED'")).eof();
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList folderState(const QString &folder)
 {
     const QDir dir(folder);

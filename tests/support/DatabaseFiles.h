@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,9 @@ namespace testsupport {
 void leaveSaveInLog(const QString &folder);
 // Whether the save that leaveSaveInLog left in the log is in the database.
 bool holdsLoggedSave(server::EmbeddedServer &server);
+
+// What the file at path holds; empty where it cannot be read.
+QByteArray contentOf(const QString &path);
 
 // Every entry of folder with its size and last write, to show that a start
 // wrote nothing there; a folder that does not exist shows as such.
