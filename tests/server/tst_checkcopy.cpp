@@ -264,10 +264,7 @@ void TestCheckCopy::child()
             if (role == QLatin1String("wal")) {
                 workstation = std::make_unique<server::EmbeddedServer>(folder);
                 workstation->query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('CLINIC', 'THE CLINIC''S OWN', '$argon2id$c')"));
-                std::printf("ready\n");
-                std::fflush(stdout);
-                for (;;)
-                    std::this_thread::sleep_for(std::chrono::seconds(1));
+                testsupport::sayReadyAndWaitToBeKilled();
             }
             writer = std::make_unique<sqlite::Database>(server::EmbeddedServer::databaseFile(folder), false);
             writer->exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA cache_size=10; BEGIN IMMEDIATE;"));
@@ -278,10 +275,7 @@ void TestCheckCopy::child()
         } catch (const db::Error &e) {
             QFAIL(qPrintable(e.description()));
         }
-        std::printf("ready\n");
-        std::fflush(stdout);
-        for (;;)
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+        testsupport::sayReadyAndWaitToBeKilled();
     }
     // A start: from the data folder, with the temporary folder asked for.
     const QString temp = qEnvironmentVariable(kTempVariable);

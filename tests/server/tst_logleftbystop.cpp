@@ -249,10 +249,7 @@ void TestLogLeftByStop::workstationChild()
     } catch (const db::Error &e) {
         QFAIL(qPrintable(e.description()));
     }
-    std::printf("ready\n");
-    std::fflush(stdout);
-    for (;;)
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+    testsupport::sayReadyAndWaitToBeKilled();
 }
 
 void TestLogLeftByStop::startAfterStopWithoutClosing_data()

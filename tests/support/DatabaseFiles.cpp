@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <cstdio>
 #include <sqlite3.h>
+#include <thread>
 
 namespace testsupport {
 
@@ -41,6 +44,14 @@ void leaveSaveInLog(const QString &folder)
 bool holdsLoggedSave(server::EmbeddedServer &server)
 {
     return !server.query(QStringLiteral("SELECT 1 FROM Patient_Data.tbUser WHERE UserCode = 'LOGGED'")).eof();
+}
+
+void sayReadyAndWaitToBeKilled()
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
 QByteArray contentOf(const QString &path)

@@ -17,6 +17,10 @@ void leaveSaveInLog(const QString &folder);
 // Whether the save that leaveSaveInLog left in the log is in the database.
 bool holdsLoggedSave(server::EmbeddedServer &server);
 
+// The end of a workstation run as a child process: tells its parent on
+// standard output that it is ready, then waits to be killed.
+[[noreturn]] void sayReadyAndWaitToBeKilled();
+
 // What the file at path holds; empty where it cannot be read.
 QByteArray contentOf(const QString &path);
 
