@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QUrl>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -61,12 +60,6 @@ std::optional<bool> lockOn(int fd, qint64 from, qint64 to)
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-QString uriOf(const QString &file, const QString &query)
-{
-    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
-           + QLatin1Char('?') + query;
 }
 
 // A journal the engine plays back: one that holds a header (a journal kept
@@ -178,7 +171,7 @@ std::optional<QString> DatabaseFolder::fileIdentity() const
     // holds locks on the file), the file as one that nothing changes: its
     // log and index never read, no lock taken.
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(uriOf(m_file, QStringLiteral("immutable=1")).toUtf8().constData(), &db,
+    const int rc = sqlite3_open_v2(sqlite::fileUri(m_file, QStringLiteral("immutable=1")).toUtf8().constData(), &db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::optional<QString> identity;
     if (rc == SQLITE_OK) {

@@ -3,13 +3,13 @@
 #include "db/Error.h"
 #include "server/EmbeddedServer.h"
 #include "server/EngineFunctions.h"
+#include "server/Sqlite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -279,12 +279,6 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
-QString uriOf(const QString &file, const QString &query)
-{
-    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
-           + QLatin1Char('?') + query;
-}
-
 bool holds(const QList<DatabaseFolder::LeftoverLog> &log, const QString &path)
 {
     return std::any_of(log.cbegin(), log.cend(), [&](const DatabaseFolder::LeftoverLog &l) { return l.path == path; });
@@ -416,7 +410,7 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
                 if (indexThere) {
                     // The log read into memory, its index left as the stop left it.
                     try {
-                        read = check.whole(uriOf(m_file, QStringLiteral("mode=ro&readonly_shm=1")),
+                        read = check.whole(sqlite::fileUri(m_file, QStringLiteral("mode=ro&readonly_shm=1")),
                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 0, 600);
                     } catch (const db::Error &) {
                         // An index the engine cannot read so (cut short by
@@ -430,7 +424,7 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
             // The file alone: read as a file that nothing changes, its logs unread.
             if (withLog)
                 finding = Finding::WholeWithLog;
-            else if (check.whole(uriOf(m_file, QStringLiteral("immutable=1")), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 600, 1000))
+            else if (check.whole(sqlite::fileUri(m_file, QStringLiteral("immutable=1")), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 600, 1000))
                 finding = Finding::WholeWithoutLog;
         } catch (const NoRoomForCopy &noRoom) {
             failure = std::make_exception_ptr(

@@ -2,6 +2,8 @@
 
 #include "db/Error.h"
 
+#include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 #include <utility>
 
@@ -197,6 +199,12 @@ void Database::fail(const QString &context) const
 {
     const QString message = errorMessage();
     raise(sqlite3_errcode(m_db), context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+}
+
+QString fileUri(const QString &file, const QString &query)
+{
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
+           + QLatin1Char('?') + query;
 }
 
 } // namespace sqlite

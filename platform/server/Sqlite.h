@@ -86,4 +86,8 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+// The file as a URI the engine opens with the query's parameters
+// ("immutable=1"), whatever characters its path holds.
+QString fileUri(const QString &file, const QString &query);
+
 } // namespace sqlite
