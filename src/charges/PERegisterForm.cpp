@@ -270,6 +270,15 @@ void PERegisterForm::refuseHeldNumber(const charges::data::ControlNumberHolder &
     txtControlNo->clear();
 }
 
+bool PERegisterForm::refusesBlankControlNumber()
+{
+    if (!vb::Trim(txtControlNo->text()).isEmpty())
+        return false;
+    MsgBox(charges::blankControlNumberMessage(), vbExclamation, QStringLiteral("Message"));
+    txtControlNo->setFocus();
+    return true;
+}
+
 bool PERegisterForm::txtControlNo_Validate()
 {
     if (const auto holder = otherHolderOfNumber()) {

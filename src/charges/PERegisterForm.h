@@ -75,6 +75,8 @@ protected:
     std::optional<charges::data::ControlNumberHolder> otherHolderOfNumber() const;
     // Tells whose the control number is and empties the box for another.
     void refuseHeldNumber(const charges::data::ControlNumberHolder &holder);
+    // Refuses a blank control number, the focus in its box: true where it is blank.
+    bool refusesBlankControlNumber();
 
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;

@@ -303,11 +303,8 @@ bool frmPERegister::Save_Charges()
     try {
         m_requestNum = ModFunc::GetNewRequestNum();
         m_refNum = ModFunc::GetNewRefNum();
-        if (vb::Trim(txtControlNo->text()).isEmpty()) {
-            MsgBox(charges::blankControlNumberMessage(), vbExclamation, QStringLiteral("Message"));
-            txtControlNo->setFocus();
+        if (refusesBlankControlNumber())
             return false;
-        }
         if (vb::Trim(txtExaminer->text()).isEmpty()) {
             MsgBox(QStringLiteral("Cannot proceed if MEDICAL EXAMINER is blank"), vbExclamation, QStringLiteral("Message"));
             txtExaminer->setFocus();

@@ -45,11 +45,8 @@ bool frmPERegisterEditing::requestStillShown(const QString &idNum) const
 void frmPERegisterEditing::cmdSave_Click()
 {
     const QString idNum = vb::Trim(txtAdmNo->text());
-    if (vb::Trim(txtControlNo->text()).isEmpty()) {
-        MsgBox(charges::blankControlNumberMessage(), vbExclamation, QStringLiteral("Message"));
-        txtControlNo->setFocus();
+    if (refusesBlankControlNumber())
         return;
-    }
     // Another workstation may have cancelled the request or taken the number
     // since the window read them: both are asked again under the save's
     // lock, so the correction lands on the request shown or nowhere.
