@@ -1,6 +1,7 @@
 #include "server/DatabaseFolder.h"
 
 #include "db/Error.h"
+#include "server/DatabaseStamp.h"
 #include "server/EmbeddedServer.h"
 #include "server/Sqlite.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSaveFile>
 #include <cerrno>
 #include <dirent.h>
@@ -31,9 +31,6 @@ constexpr qint64 fileLocksFrom = 0x40000000;
 constexpr qint64 fileLocksTo = fileLocksFrom + 1 + 1 + 510 - 1;
 constexpr qint64 indexOpenByte = 120 + 8;
 
-// Where a database keeps its identity: a table of its own, outside every
-// database of the suite, one row written when the database is made.
-const QString identityTable = QStringLiteral("tbDatabaseIdentity");
 // How the note names the identity; a note of an earlier version holds the
 // file's place on disk ("device:inode") instead.
 const QByteArray identityNoted = QByteArrayLiteral("database ");
@@ -167,72 +164,15 @@ QString DatabaseFolder::noteFile() const
 
 std::optional<QString> DatabaseFolder::fileIdentity() const
 {
-    // Read by the engine (which keeps a descriptor open while this process
-    // holds locks on the file), the file as one that nothing changes: its
-    // log and index never read, no lock taken.
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(sqlite::fileUri(m_file, QStringLiteral("immutable=1")).toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    std::optional<QString> identity;
-    if (rc == SQLITE_OK) {
-        sqlite3_stmt *stmt = nullptr;
-        const QByteArray table = identityTable.toUtf8();
-        // Whether the table is there first: a file without it has no identity,
-        // a file that cannot be read tells nothing.
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &stmt,
-                               nullptr)
-                == SQLITE_OK
-            && sqlite3_bind_text(stmt, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT) == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW) {
-            const bool there = sqlite3_column_int(stmt, 0) > 0;
-            sqlite3_finalize(stmt);
-            stmt = nullptr;
-            if (!there) {
-                identity = QString();
-            } else if (sqlite3_prepare_v2(db, ("SELECT Identity FROM \"" + table + "\"").constData(), -1, &stmt, nullptr)
-                       == SQLITE_OK) {
-                const int step = sqlite3_step(stmt);
-                if (step == SQLITE_ROW)
-                    identity = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
-                else if (step == SQLITE_DONE)
-                    identity = QString();
-            }
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return identity;
+    const std::optional<DatabaseStamp> stamp = DatabaseStamp::ofFile(m_file);
+    if (!stamp)
+        return std::nullopt;
+    return stamp->identity;
 }
 
 bool DatabaseFolder::giveIdentity(sqlite::Database &db)
 {
-    const QString table = QLatin1Char('"') + identityTable + QLatin1Char('"');
-    const QString has = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(identityTable);
-    // A plain read first: every start but the first after the change.
-    if (db.scalar(has).toInt() > 0 && db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt() > 0)
-        return false;
-    QByteArray random(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
-    const bool inTransaction = !sqlite3_get_autocommit(db.handle());
-    if (!inTransaction)
-        db.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        // Two workstations starting together give it once.
-        db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Identity TEXT NOT NULL)").arg(table));
-        const bool given = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt() == 0;
-        if (given) {
-            sqlite::Statement insert = db.prepare(QStringLiteral("INSERT INTO %1 (Identity) VALUES (?)").arg(table));
-            insert.bind(1, QString::fromLatin1(random.toHex()));
-            insert.run();
-        }
-        if (!inTransaction)
-            db.exec(QStringLiteral("COMMIT"));
-        return given;
-    } catch (...) {
-        if (!inTransaction)
-            sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    return DatabaseStamp::give(db);
 }
 
 bool DatabaseFolder::noteLogsAreForFile() const
@@ -260,6 +200,22 @@ bool DatabaseFolder::noteLogsAreForFile() const
 
 bool DatabaseFolder::logsAreForAnotherFile() const
 {
+    // A log of this version names its database, and how far its saves lead,
+    // in the stamp each save carries: it says itself whose it is, whatever
+    // the note says and whenever a copy wrote it. A journal, or a log of an
+    // earlier version, is judged by the note.
+    if (!journalHoldsPages(m_file + QStringLiteral("-journal"))) {
+        const LogStamps log = LogStamps::of(m_file + QStringLiteral("-wal"));
+        switch (fitOf(log.fileStamp(m_file), log)) {
+        case LogFit::LeadsOnFromFile:
+            return false;
+        case LogFit::Another:
+            return true;
+        case LogFit::Unstamped:
+            break;
+        }
+    }
+
     QFile note(noteFile());
     if (!note.open(QIODevice::ReadOnly))
         return false;

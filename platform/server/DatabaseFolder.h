@@ -71,7 +71,8 @@ public:
     // file alone, its log unread: empty where the file has none (made by an
     // earlier version), nothing where the file cannot be read so.
     std::optional<QString> fileIdentity() const;
-    // Gives the database of db an identity where it has none yet; true when given.
+    // Gives the database of db an identity, and its stamp the count of
+    // saves, where it has none yet (see DatabaseStamp); true when given.
     static bool giveIdentity(sqlite::Database &db);
 
     // Notes which database the logs beside the file are written for (its
@@ -80,8 +81,10 @@ public:
     // has no note. True when the note names the file's identity.
     bool noteLogsAreForFile() const;
     // Whether the log beside the file was written for another database than
-    // the one now there, as the note written before it says; a note that
-    // names no identity (an earlier version's) says nothing.
+    // the one now there, or for a state of it the file is not in (an older
+    // copy put back): as the stamps its saves carry say; for a log without
+    // them (an earlier version's, a journal), as the note written before it
+    // says, where it names an identity.
     bool logsAreForAnotherFile() const;
 
     // Renames logs to their kept names: never deleted, an earlier kept one

@@ -122,6 +122,14 @@ void bindValues(const Procedure::Kept &kept, const QVector<QVariant> &values, co
     }
 }
 
+// VACUUM and the pragmas: statements a transaction may not hold (a
+// checkpoint, the journal's mode) or that change no row.
+bool isUpkeep(sqlite3_stmt *stmt)
+{
+    const QByteArray sql = QByteArray(sqlite3_sql(stmt)).trimmed().left(6).toUpper();
+    return sql.startsWith("VACUUM") || sql.startsWith("PRAGMA");
+}
+
 } // namespace
 
 QString EmbeddedServer::databaseFile(const QString &folder)
@@ -160,19 +168,22 @@ EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
         runner.loadNames();
         runner.bringUpToDate();
     });
-    if (!noted)
-        identifyFile();
+    stampFile(noted);
     m_transactions.waitEnds();
 }
 
-void EmbeddedServer::identifyFile()
+void EmbeddedServer::stampFile(bool noted)
 {
-    // A file made by an earlier version gets its identity at its next start:
-    // written, moved from the log into the file, and only then noted, so that
-    // a note never names a database whose file alone does not tell it. A
-    // stop before the note leaves no note: the engine's check judges the log.
+    // A file made by an earlier version gets its identity and count at its
+    // next start: written, moved from the log into the file, and only then
+    // noted, so that a note never names a database whose file alone does
+    // not tell it. A stop before the note leaves no note: the engine's check
+    // judges the log.
     try {
-        untilNotBusy([&] { DatabaseFolder::giveIdentity(m_db); });
+        bool given = false;
+        untilNotBusy([&] { given = DatabaseFolder::giveIdentity(m_db); });
+        if (noted && !given)
+            return;
         m_db.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
         DatabaseFolder(m_folder).noteLogsAreForFile();
     } catch (const db::Error &) {
@@ -528,7 +539,14 @@ db::Recordset EmbeddedServer::query(const QString &sql, const QVariantList &valu
         return db::Recordset(QStringList(), {});
     for (int i = 0; i < values.size(); ++i)
         stmt.bind(i + 1, values.at(i));
-    auto rows = readRows(m_db.handle(), stmt.get());
+    std::optional<db::Recordset> rows;
+    auto run = [&]() { rows = readRows(m_db.handle(), stmt.get()); };
+    // A change is a save like any other, counted in the database's stamp;
+    // the engine's upkeep, which no transaction may hold, runs as it is.
+    if (sqlite3_stmt_readonly(stmt.get()) || isUpkeep(stmt.get()))
+        run();
+    else
+        m_transactions.inWrite(run);
     return rows ? *rows : db::Recordset(QStringList(), {});
 }
 

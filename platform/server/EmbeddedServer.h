@@ -89,7 +89,9 @@ private:
     // The branch a choosing procedure runs for these values.
     Procedure *chosenBranch(Procedure &procedure, const QVector<QVariant> &values);
     static int busyWait(void *self, int count);
-    void identifyFile();
+    // Gives the file its identity and count where it has none yet; noted:
+    // the note names its identity already.
+    void stampFile(bool noted);
 
     QString m_folder;
     sqlite::Database m_db;

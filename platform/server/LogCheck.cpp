@@ -351,7 +351,7 @@ void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, c
         DatabaseFolder::keep(log);
         return;
     }
-    switch (LogCheck(file, log, place.logsAreForAnotherFile()).run(progress)) {
+    switch (LogCheck(file, log, [&place] { return place.logsAreForAnotherFile(); }).run(progress)) {
     case LogCheck::Finding::WholeWithLog:
         return;
     case LogCheck::Finding::WholeWithoutLog:
@@ -388,7 +388,7 @@ LogCheck::Finding LogCheck::run(const CheckProgress &progress) const
         check.checksHere();
         try {
             bool withLog = false;
-            if (m_forAnotherFile) {
+            if (m_forAnotherFile && m_forAnotherFile()) {
                 // Never applied, whatever the check would find.
             } else if (withJournal) {
                 // The engine plays a journal back into the file it opens:

@@ -26,10 +26,12 @@ class LogCheck
 public:
     enum class Finding { WholeWithLog, WholeWithoutLog, Damaged };
 
-    // forAnotherFile: the log was written for another file than this one
-    // (moved in since): only the file alone is checked.
-    LogCheck(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log, bool forAnotherFile = false)
-        : m_file(file), m_log(log), m_forAnotherFile(forAnotherFile)
+    // forAnotherFile: whether the log was written for another file than
+    // this one (moved in since), when only the file alone is checked; asked
+    // on the check's thread, as it may read the whole log.
+    LogCheck(const QString &file, const QList<DatabaseFolder::LeftoverLog> &log,
+             std::function<bool()> forAnotherFile = {})
+        : m_file(file), m_log(log), m_forAnotherFile(std::move(forAnotherFile))
     {
     }
 
@@ -39,7 +41,7 @@ public:
 private:
     QString m_file;
     QList<DatabaseFolder::LeftoverLog> m_log;
-    bool m_forAnotherFile = false;
+    std::function<bool()> m_forAnotherFile;
 };
 
 // Where a stop without closing left a log beside the file of folder (no

@@ -2,6 +2,7 @@
 
 #include "db/Error.h"
 #include "server/DatabaseFolder.h"
+#include "server/DatabaseStamp.h"
 #include "server/EngineFunctions.h"
 #include "server/NameMap.h"
 #include "server/Sqlite.h"
@@ -172,6 +173,7 @@ void SchemaRunner::bringUpToDate()
 
     m_db.exec(QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("Preparing the database"));
     try {
+        SaveCounter(m_db).advance();
         // Another workstation may have done it while this one waited.
         QHash<QString, QStringList> todo;
         for (const QString &database : NameMap::databases())

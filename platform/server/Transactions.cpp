@@ -82,6 +82,12 @@ void Transactions::beginWrite()
         throw;
     }
     m_writers.stopWaiting();
+    try {
+        m_saves.advance();
+    } catch (...) {
+        sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void Transactions::endWrite(const char *sql)

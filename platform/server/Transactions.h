@@ -1,12 +1,10 @@
 #pragma once
 
+#include "server/DatabaseStamp.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <functional>
-
-namespace sqlite {
-class Database;
-}
 
 namespace server {
 
@@ -38,7 +36,7 @@ private:
 class Transactions
 {
 public:
-    Transactions(sqlite::Database &db, const QString &markerFile) : m_db(db), m_writers(markerFile) {}
+    Transactions(sqlite::Database &db, const QString &markerFile) : m_db(db), m_saves(db), m_writers(markerFile) {}
 
     // Called by the engine's busy handler when a wait for a lock begins, and
     // when the statement that waited is done.
@@ -60,6 +58,7 @@ private:
     void endWrite(const char *sql);
 
     sqlite::Database &m_db;
+    SaveCounter m_saves;
     WaitingWriters m_writers;
     QElapsedTimer m_sinceLastWrite;
     int m_depth = 0;

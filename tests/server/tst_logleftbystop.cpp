@@ -1,5 +1,6 @@
 #include "db/Error.h"
 #include "server/DatabaseFolder.h"
+#include "server/DatabaseStamp.h"
 #include "server/EmbeddedServer.h"
 #include "server/LogCheck.h"
 #include "server/Sqlite.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <chrono>
 #include <sys/stat.h>
 #include <memory>
@@ -179,6 +181,48 @@ void asMadeBefore(const QString &folder)
               QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino)).toLatin1());
 }
 
+// The clinic's work after its older copy was taken, closed as a workstation
+// closes it (written back into the file, the log gone): changes in place
+// that the older copy lacks and that leave its pages as they were.
+void changeAndClose(const QString &folder)
+{
+    server::EmbeddedServer clinic(folder);
+    for (int i = 1; i <= 3; ++i)
+        clinic.query(QStringLiteral("UPDATE Patient_Data.tbUser SET UserName = ? WHERE UserCode = ?"),
+                     {QStringLiteral("CLINIC USER %1").arg(QChar(u'A' + i)), QStringLiteral("C%1").arg(i)});
+}
+
+// A copy of the folder's database as the engine's online backup makes it.
+void backUp(const QString &file, const QString &backup)
+{
+    sqlite::Database from(file, false);
+    sqlite::Database to(backup);
+    sqlite3_backup *copy = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
+    QVERIFY(copy);
+    QCOMPARE(sqlite3_backup_step(copy, -1), SQLITE_DONE);
+    QCOMPARE(sqlite3_backup_finish(copy), SQLITE_OK);
+}
+
+// Copies the files of a folder one by one, in the order of the suffixes
+// given (the rest after them, by name).
+void copyFileByFile(const QString &from, const QString &to, const QStringList &first)
+{
+    const QDir dir(from);
+    QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    QStringList ordered;
+    for (const QString &suffix : first) {
+        const QString name = QStringLiteral("Velmora.sqlite") + suffix;
+        if (names.removeAll(name) > 0)
+            ordered << name;
+    }
+    ordered += names;
+    for (const QString &name : ordered) {
+        QVERIFY(QFile::copy(dir.filePath(name), QDir(to).filePath(name)));
+        // Each written after the one before, as a slow copy writes them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 } // namespace
 
 // A start after a stop without closing (a workstation killed, files moved and
@@ -192,6 +236,9 @@ private slots:
     void startAfterStopWithoutClosing_data();
     void startAfterStopWithoutClosing();
     void identityTravelsWithTheFile();
+    void everySaveMovesTheCountOn();
+    void logFitsTheFileItLeadsOnFrom_data();
+    void logFitsTheFileItLeadsOnFrom();
     void madeBeforeIdentitiesKilledAsItGetsOne();
     void runningWorkstationsLogIsLeftAlone_data();
     void runningWorkstationsLogIsLeftAlone();
@@ -229,6 +276,26 @@ void TestLogLeftByStop::workstationChild()
             writer->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
                                         " INSERT INTO Patient_Data__tbUser SELECT 'S' || i, 'SAVED BY A WORKSTATION', "
                                         "'$argon2id$s' FROM n").arg(2 * savesPerRun - 1));
+        } else if (mode == QLatin1String("checkpointed")) {
+            // Part of the log written back into the file before the stop: a
+            // reader's snapshot keeps the engine from writing back past it,
+            // and from starting the log anew.
+            workstation = std::make_unique<server::EmbeddedServer>(folder);
+            for (int i = 0; i < 2 * savesPerRun; ++i) {
+                if (i == savesPerRun) {
+                    writer = std::make_unique<sqlite::Database>(server::EmbeddedServer::databaseFile(folder), false);
+                    writer->exec(QStringLiteral("BEGIN; SELECT count(*) FROM Patient_Data__tbUser;"));
+                }
+                workstation->query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES (?, 'SAVED BY A WORKSTATION', '$argon2id$s')"),
+                                   {QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0'))});
+            }
+            workstation->query(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        } else if (mode == QLatin1String("few")) {
+            // A short log: over a copy only a little older, the engine's check can pass the mix.
+            workstation = std::make_unique<server::EmbeddedServer>(folder);
+            for (int i = 0; i < 20; ++i)
+                workstation->query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES (?, 'SAVED BY A WORKSTATION', '$argon2id$s')"),
+                                   {QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0'))});
         } else if (mode == QLatin1String("one")) {
             workstation = std::make_unique<server::EmbeddedServer>(folder);
             workstation->query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('NEW', 'A NEW DATABASE''S', '$argon2id$n')"));
@@ -281,6 +348,26 @@ void TestLogLeftByStop::startAfterStopWithoutClosing_data()
         << "put back, alike, rm cp" << "asks";
     QTest::newRow("a file made before identities put back over a new database made alike")
         << "put back, alike, made before" << "asks";
+    // A crash after the engine wrote part of the log back into the file: applying it again completes it.
+    QTest::newRow("a crash after part of the log was written back") << "checkpointed" << "applies";
+    // The clinic's own older copy, the later changes closed into the file
+    // since, put back beside a later log: its saves lead from a state the
+    // copy is not in.
+    QTest::newRow("an older copy moved in") << "older, mv" << "asks";
+    QTest::newRow("an older copy copied over the file") << "older, cp" << "asks";
+    QTest::newRow("an older copy made by the engine's backup") << "older, backup" << "asks";
+    QTest::newRow("an older copy made by VACUUM INTO") << "older, vacuum" << "asks";
+    // Used on apart until its count is one the log passed through: another state all the same.
+    QTest::newRow("an older copy used on apart") << "older, used apart" << "asks";
+    // Another database's log (put back over a new database made alike)
+    // whose note a copy wrote after it, or that lost its note: the log
+    // itself says whose it is.
+    QTest::newRow("another database's log, its note copied last") << "another, note last" << "asks";
+    QTest::newRow("another database's log, its note touched") << "another, note touched" << "asks";
+    QTest::newRow("another database's log, its note removed") << "another, note removed" << "asks";
+    // The clinic's own folder copied file by file, in any order.
+    QTest::newRow("copied file by file, the note last") << "copied, note last" << "applies";
+    QTest::newRow("copied file by file, the log first and the file last") << "copied, file last" << "applies";
 }
 
 void TestLogLeftByStop::startAfterStopWithoutClosing()
@@ -298,11 +385,42 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
     QString at = dir.path();
     const QString file = server::EmbeddedServer::databaseFile(dir.path());
     const QString backup = QDir(aside.path()).filePath(QStringLiteral("Velmora.sqlite"));
-    makeClinicDatabase(dir.path(), !folder.startsWith(QLatin1String("put back, alike")));
+    const bool another = folder.startsWith(QLatin1String("another"));
+    makeClinicDatabase(dir.path(), !folder.startsWith(QLatin1String("put back, alike")) && !another);
     if (folder.contains(QLatin1String("made before")))
         asMadeBefore(dir.path());
 
-    if (folder.startsWith(QLatin1String("put back"))) {
+    if (folder.startsWith(QLatin1String("older"))) {
+        // The older copy, the clinic's later changes closed into the file, a
+        // workstation's saves, a kill, the copy put back.
+        if (folder.endsWith(QLatin1String("backup"))) {
+            backUp(file, backup);
+        } else if (folder.endsWith(QLatin1String("vacuum"))) {
+            server::EmbeddedServer clinic(dir.path());
+            clinic.query(QStringLiteral("VACUUM INTO ?"), {backup});
+        } else {
+            QVERIFY(QFile::copy(file, backup));
+        }
+        changeAndClose(dir.path());
+        Workstation station(dir.path(), QStringLiteral("few"));
+        QVERIFY(station.saved());
+        station.killed();
+        if (folder.endsWith(QLatin1String("used apart"))) {
+            const server::LogStamps log = server::LogStamps::of(file + QStringLiteral("-wal"));
+            QVERIFY(log.stamps.size() > 2);
+            const qint64 passed = log.stamps.at(log.stamps.size() / 2).saves;
+            server::EmbeddedServer apart(aside.path());
+            for (int i = 0; apart.query(QStringLiteral("SELECT Saves FROM tbDatabaseIdentity")).field(0).toLongLong() < passed; ++i)
+                apart.query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES (?, 'USED APART', '$argon2id$a')"),
+                            {QStringLiteral("A%1").arg(i)});
+            QCOMPARE(apart.query(QStringLiteral("SELECT Saves FROM tbDatabaseIdentity")).field(0).toLongLong(), passed);
+        }
+        if (folder.endsWith(QLatin1String("cp"))) {
+            writeFile(file, contentOf(backup));
+        } else {
+            QVERIFY(ran(QStringLiteral("mv"), {backup, file}));
+        }
+    } else if (folder.startsWith(QLatin1String("put back")) || another) {
         // The clinic's file moved away, a new database made and saved in, the workstation killed, the file moved back.
         QVERIFY(QFile::rename(file, backup));
         { server::EmbeddedServer fresh(dir.path()); }
@@ -314,6 +432,19 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
             QVERIFY(ran(QStringLiteral("cp"), {backup, file}));
         else
             QVERIFY(QFile::rename(backup, file));
+        if (another) {
+            // The folder then copied file by file, its note written after the log.
+            copyFileByFile(dir.path(), taken.path(), {QString(), QStringLiteral("-shm"), QStringLiteral("-wal")});
+            at = taken.path();
+            const QString note = server::EmbeddedServer::databaseFile(at) + QStringLiteral("-logsfor");
+            if (folder.endsWith(QLatin1String("touched"))) {
+                QFile noted(note);
+                QVERIFY(noted.open(QIODevice::ReadWrite));
+                QVERIFY(noted.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+            } else if (folder.endsWith(QLatin1String("removed"))) {
+                QVERIFY(QFile::remove(note));
+            }
+        }
     } else if (folder == QLatin1String("backup")) {
         // A copy of the file, later saves, a kill, the copy written over the file.
         QVERIFY(QFile::copy(file, backup));
@@ -322,7 +453,9 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
         station.killed();
         writeFile(file, contentOf(backup));
     } else {
+        const QByteArray clinicFile = hashOf(file);
         Workstation station(dir.path(), folder.contains(QLatin1String("journal")) ? QStringLiteral("journal")
+                                        : folder == QLatin1String("checkpointed") ? QStringLiteral("checkpointed")
                                                                                    : QStringLiteral("wal"));
         QVERIFY(station.saved());
         station.killed();
@@ -343,9 +476,18 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
             QVERIFY(ran(QStringLiteral("cp"), {QStringLiteral("-r"), from, taken.path()}));
             at = taken.path();
         } else if (folder == QLatin1String("copied")) {
-            for (const QString &name : QDir(dir.path()).entryList(QDir::Files, QDir::Name))
-                QVERIFY(QFile::copy(QDir(dir.path()).filePath(name), QDir(taken.path()).filePath(name)));
+            copyFileByFile(dir.path(), taken.path(), {});
             at = taken.path();
+        } else if (folder == QLatin1String("copied, note last")) {
+            copyFileByFile(dir.path(), taken.path(), {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")});
+            at = taken.path();
+        } else if (folder == QLatin1String("copied, file last")) {
+            copyFileByFile(dir.path(), taken.path(), {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-logsfor")});
+            at = taken.path();
+        } else if (folder == QLatin1String("checkpointed")) {
+            // Part of the log is in the file: not a state the engine can read alone.
+            QVERIFY(hashOf(file) != clinicFile);
+            QCOMPARE(server::DatabaseStamp::ofFile(file), std::nullopt);
         } else if (folder == QLatin1String("tar")) {
             const QString archive = QDir(aside.path()).filePath(QStringLiteral("folder.tar"));
             QVERIFY(ran(QStringLiteral("tar"), {QStringLiteral("-C"), dir.path(), QStringLiteral("-cf"), archive, QStringLiteral(".")}));
@@ -407,24 +549,24 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
     QString refusal;
     QStringList state;
     try {
-        server::EmbeddedServer opened(dir.path());
+        server::EmbeddedServer opened(at);
         QFAIL(qPrintable(QStringLiteral("opened: integrity %1, clinic's save %2, workstation's saves %3")
                              .arg(integrityOf(opened))
                              .arg(holdsClinicMark(opened))
                              .arg(savesIn(opened))));
     } catch (const server::LogNotApplied &refused) {
         QCOMPARE(start, QStringLiteral("asks"));
-        QCOMPARE(refused.file, file);
+        QCOMPARE(refused.file, startFile);
         state = refused.state;
         refusal = refused.description();
     } catch (const db::Error &refused) {
         QCOMPARE(start, QStringLiteral("refuses"));
         refusal = refused.description();
     }
-    QVERIFY2(refusal.contains(file), qPrintable(refusal));
-    QCOMPARE(hashOf(file), fileBefore);
-    QCOMPARE(logsIn(dir.path()), logs);
-    QCOMPARE(testsupport::folderState(dir.path()), before);
+    QVERIFY2(refusal.contains(startFile), qPrintable(refusal));
+    QCOMPARE(hashOf(startFile), fileBefore);
+    QCOMPARE(logsIn(at), logs);
+    QCOMPARE(testsupport::folderState(at), before);
     if (start == QLatin1String("refuses"))
         return;
 
@@ -433,14 +575,14 @@ void TestLogLeftByStop::startAfterStopWithoutClosing()
     server::EmbeddedServer::Opening opening;
     opening.keepLog = state;
     {
-        server::EmbeddedServer opened(dir.path(), opening);
+        server::EmbeddedServer opened(at, opening);
         QCOMPARE(integrityOf(opened), QStringLiteral("ok"));
         QVERIFY(holdsClinicMark(opened));
         QCOMPARE(savesIn(opened), 0);
     }
-    QCOMPARE(keptIn(dir.path()), logs);
+    QCOMPARE(keptIn(at), logs);
     // A later start opens it as any other.
-    server::EmbeddedServer later(dir.path());
+    server::EmbeddedServer later(at);
     QVERIFY(holdsClinicMark(later));
 }
 
@@ -481,6 +623,100 @@ void TestLogLeftByStop::identityTravelsWithTheFile()
     // Not a database: nothing to tell.
     writeFile(server::EmbeddedServer::databaseFile(copied.path()), QByteArray(8192, 'x'));
     QCOMPARE(server::DatabaseFolder(copied.path()).fileIdentity(), std::nullopt);
+}
+
+void TestLogLeftByStop::everySaveMovesTheCountOn()
+{
+    // Each way a change reaches the database counts one save, once, and the
+    // log carries each count with the save; reads count nothing.
+    const QTemporaryDir dir;
+    const QString file = server::EmbeddedServer::databaseFile(dir.path());
+    server::EmbeddedServer opened(dir.path());
+    opened.query(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+    const auto saves = [&] { return opened.query(QStringLiteral("SELECT Saves FROM tbDatabaseIdentity")).field(0).toLongLong(); };
+    const qint64 start = saves();
+    QCOMPARE(start, 0);
+    opened.query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('Q1', 'BY A STATEMENT', '$argon2id$q')"));
+    QCOMPARE(saves(), start + 1);
+    opened.execute(QStringLiteral("UPDATE Patient_Data..tbUser SET UserName = 'BY A TEXT' WHERE UserCode = 'Q1'"));
+    QCOMPARE(saves(), start + 2);
+    opened.beginTrans();
+    opened.execute(QStringLiteral("DELETE FROM Patient_Data..tbUser WHERE UserCode = 'Q1'"));
+    opened.query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('Q2', 'IN ONE SAVE', '$argon2id$q')"));
+    opened.commitTrans();
+    QCOMPARE(saves(), start + 3);
+    opened.beginTrans();
+    opened.execute(QStringLiteral("DELETE FROM Patient_Data..tbUser WHERE UserCode = 'Q2'"));
+    opened.rollbackTrans();
+    QCOMPARE(saves(), start + 3);
+    opened.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbUser"));
+    opened.execute(QStringLiteral("Patient_Data..sp_Adm_ValidateLastName 'DELA CRUZ'"));
+    QCOMPARE(saves(), start + 3);
+    const server::LogStamps log = server::LogStamps::of(file + QStringLiteral("-wal"));
+    QVERIFY(log.readable && log.holdsSaves);
+    QList<qint64> counts;
+    for (const server::DatabaseStamp &stamp : log.stamps) {
+        QCOMPARE(stamp.identity, *server::DatabaseFolder(dir.path()).fileIdentity());
+        counts << stamp.saves;
+    }
+    QCOMPARE(counts, (QList<qint64>{start + 1, start + 2, start + 3}));
+}
+
+namespace {
+
+// A state's token in the tables below: drawn anew by each save.
+qint64 tokenAt(qint64 saves)
+{
+    return saves <= 0 ? 0 : 1000 + saves;
+}
+
+} // namespace
+
+void TestLogLeftByStop::logFitsTheFileItLeadsOnFrom_data()
+{
+    // Where the file stands, and the log's saves (by their counts, each
+    // with the token it drew and the one it replaced).
+    QTest::addColumn<qint64>("file");
+    QTest::addColumn<bool>("forked");
+    QTest::addColumn<bool>("ownIdentity");
+    QTest::addColumn<QList<qint64>>("log");
+    QTest::addColumn<int>("fit");
+    const int leads = int(server::LogFit::LeadsOnFromFile), another = int(server::LogFit::Another),
+              unstamped = int(server::LogFit::Unstamped);
+    const QList<qint64> log{41, 42, 43};
+    QTest::newRow("the log begins where the file stands") << qint64(40) << false << true << log << leads;
+    QTest::newRow("part of the log written back") << qint64(42) << false << true << log << leads;
+    QTest::newRow("all of it written back") << qint64(43) << false << true << log << leads;
+    QTest::newRow("a row written again without a save") << qint64(40) << false << true << QList<qint64>{41, 41, 42} << leads;
+    QTest::newRow("an older copy") << qint64(39) << false << true << log << another;
+    QTest::newRow("a log older than the file") << qint64(44) << false << true << log << another;
+    QTest::newRow("a copy used on apart, as far as the log") << qint64(42) << true << true << log << another;
+    QTest::newRow("another database's") << qint64(40) << false << false << log << another;
+    QTest::newRow("a save missing between two of the log's") << qint64(40) << false << true << QList<qint64>{41, 43} << another;
+    QTest::newRow("a log without a stamp") << qint64(40) << false << true << QList<qint64>{} << unstamped;
+    QTest::newRow("the count begun beside a row without it") << qint64(0) << false << true << QList<qint64>{1, 2} << leads;
+    // A file without an identity: only the log that gives it one can be its own.
+    QTest::newRow("the identity given in the log") << qint64(-1) << false << true << QList<qint64>{0, 1, 2} << unstamped;
+    QTest::newRow("a file without an identity beside a later log") << qint64(-1) << false << true << QList<qint64>{5, 6} << another;
+}
+
+void TestLogLeftByStop::logFitsTheFileItLeadsOnFrom()
+{
+    QFETCH(qint64, file);
+    QFETCH(bool, forked);
+    QFETCH(bool, ownIdentity);
+    QFETCH(QList<qint64>, log);
+    QFETCH(int, fit);
+    const QString own = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString other = QStringLiteral("fedcba9876543210fedcba9876543210");
+    server::LogStamps stamps;
+    stamps.readable = true;
+    stamps.holdsSaves = true;
+    for (const qint64 saves : log)
+        stamps.stamps << server::DatabaseStamp{ownIdentity ? own : other, saves, tokenAt(saves), tokenAt(saves - 1)};
+    const server::DatabaseStamp alone{file < 0 ? QString() : own, file, forked ? 5555 : tokenAt(file), tokenAt(file - 1)};
+    QCOMPARE(int(server::fitOf(alone, stamps)), fit);
+    QCOMPARE(int(server::fitOf(std::nullopt, stamps)), int(server::LogFit::Unstamped));
 }
 
 void TestLogLeftByStop::madeBeforeIdentitiesKilledAsItGetsOne()

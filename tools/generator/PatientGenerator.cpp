@@ -2,6 +2,7 @@
 
 #include "db/Error.h"
 #include "generator/NamePool.h"
+#include "server/DatabaseStamp.h"
 #include "server/EmbeddedServer.h"
 
 #include <QDate>
@@ -141,6 +142,7 @@ GeneratorResult populate(const GeneratorOptions &options)
     db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     GeneratorResult result;
     try {
+        server::SaveCounter(db).advance();
         // Building an index once at the end is far quicker than keeping it
         // up to date row by row, unless the index is already much larger.
         QStringList indexes;
