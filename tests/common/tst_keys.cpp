@@ -42,6 +42,8 @@ private slots:
     void deleteKeyStillDeletes();
     void lettersWithAltCtrlOrMetaTypeNothing_data();
     void lettersWithAltCtrlOrMetaTypeNothing();
+    void altGrStillTypes_data();
+    void altGrStillTypes();
 };
 
 void TestKeys::codePage_data()
@@ -270,6 +272,45 @@ void TestKeys::lettersWithAltCtrlOrMetaTypeNothing()
     type(&box, QStringLiteral("x"));
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(box.selectedText(), filter == QLatin1String("none") ? QStringLiteral("SANTOS-x") : QStringLiteral("SANTOS-X"));
+}
+
+void TestKeys::altGrStillTypes_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("at sign") << "none" << "@" << "SANTOS-@";
+    QTest::newRow("euro sign") << "none" << "€" << "SANTOS-€";
+    QTest::newRow("at sign through capitals") << "upper" << "@" << "SANTOS-@";
+    // The filter sends the capital on with the keys held.
+    QTest::newRow("n tilde made a capital") << "upper" << "ñ" << "SANTOS-Ñ";
+    QTest::newRow("n tilde through name keys") << "name" << "ñ" << "SANTOS-Ñ";
+    QTest::newRow("at sign through allowed keys") << "allowed" << "@" << "SANTOS-@";
+}
+
+// Ctrl with Alt is how Windows reports AltGr, which types @ or € on many
+// keyboards: unlike Alt alone it still types, through a control's key filter too.
+void TestKeys::altGrStillTypes()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, character);
+    QFETCH(QString, text);
+    QLineEdit box;
+    if (filter == QLatin1String("upper"))
+        KeyFilter::install(&box, KeyFilter::upperCase());
+    else if (filter == QLatin1String("name"))
+        KeyFilter::install(&box, KeyFilter::nameKeys());
+    else if (filter == QLatin1String("allowed"))
+        KeyFilter::install(&box, KeyFilter::allowedKeys(ModFunc::NameAlphabet() + QStringLiteral("@.-")));
+    box.setText(QStringLiteral("SANTOS-"));
+    box.end(false);
+    const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+    const int key = character == QLatin1String("@") ? int(Qt::Key_At) : int(character.at(0).toUpper().unicode());
+    QKeyEvent press(QEvent::KeyPress, key, altGr, character);
+    QCoreApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, altGr, character);
+    QCoreApplication::sendEvent(&box, &release);
+    QCOMPARE(box.text(), text);
 }
 
 VELMORA_TEST_MAIN(TestKeys)
