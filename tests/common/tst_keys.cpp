@@ -8,16 +8,34 @@
 
 namespace {
 
+// Presses and releases a key as the keyboard reports it, its text included.
+void press(QWidget *widget, int key, Qt::KeyboardModifiers held, const QString &text)
+{
+    QKeyEvent down(QEvent::KeyPress, key, held, text);
+    QCoreApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, held, text);
+    QCoreApplication::sendEvent(widget, &up);
+}
+
 // Types text key by key, characters beyond ASCII included.
 void type(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {
         const int key = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(c.toUpper().unicode());
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(widget, &release);
+        press(widget, key, Qt::NoModifier, QString(c));
     }
+}
+
+// The key filter a row names: "name", "upper", "allowed" (the first-name
+// keys), or none for anything else.
+void installFilter(QLineEdit &box, const QString &filter)
+{
+    if (filter == QLatin1String("name"))
+        KeyFilter::install(&box, KeyFilter::nameKeys());
+    else if (filter == QLatin1String("upper"))
+        KeyFilter::install(&box, KeyFilter::upperCase());
+    else if (filter == QLatin1String("allowed"))
+        KeyFilter::install(&box, KeyFilter::allowedKeys(ModFunc::NameAlphabet() + QStringLiteral(" .-")));
 }
 
 } // namespace
@@ -42,6 +60,8 @@ private slots:
     void deleteKeyStillDeletes();
     void lettersWithAltCtrlOrMetaTypeNothing_data();
     void lettersWithAltCtrlOrMetaTypeNothing();
+    void altGrStillTypes_data();
+    void altGrStillTypes();
 };
 
 void TestKeys::codePage_data()
@@ -170,12 +190,7 @@ void TestKeys::filtersOnTypedText()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QLineEdit box;
-    if (filter == QLatin1String("name"))
-        KeyFilter::install(&box, KeyFilter::nameKeys());
-    else if (filter == QLatin1String("upper"))
-        KeyFilter::install(&box, KeyFilter::upperCase());
-    else
-        KeyFilter::install(&box, KeyFilter::allowedKeys(ModFunc::NameAlphabet() + QStringLiteral(" .-")));
+    installFilter(box, filter);
     type(&box, typed);
     QCOMPARE(box.text(), shown);
     // Control keys still work through the filter.
@@ -232,12 +247,7 @@ void TestKeys::lettersWithAltCtrlOrMetaTypeNothing()
 {
     QFETCH(QString, filter);
     QLineEdit box;
-    if (filter == QLatin1String("name"))
-        KeyFilter::install(&box, KeyFilter::nameKeys());
-    else if (filter == QLatin1String("upper"))
-        KeyFilter::install(&box, KeyFilter::upperCase());
-    else if (filter == QLatin1String("allowed"))
-        KeyFilter::install(&box, KeyFilter::allowedKeys(ModFunc::NameAlphabet() + QStringLiteral(" .-")));
+    installFilter(box, filter);
     box.setText(QStringLiteral("SANTOS-"));
     box.end(false);
     const struct
@@ -256,10 +266,7 @@ void TestKeys::lettersWithAltCtrlOrMetaTypeNothing()
     };
     QStringList typed;
     for (const auto &p : presses) {
-        QKeyEvent press(QEvent::KeyPress, p.key, p.modifiers, p.text);
-        QCoreApplication::sendEvent(&box, &press);
-        QKeyEvent release(QEvent::KeyRelease, p.key, p.modifiers, p.text);
-        QCoreApplication::sendEvent(&box, &release);
+        press(&box, p.key, p.modifiers, p.text);
         if (box.text() != QLatin1String("SANTOS-")) {
             typed << QKeySequence(p.key | p.modifiers).toString() + QStringLiteral(" gave ") + box.text();
             box.setText(QStringLiteral("SANTOS-"));
@@ -270,6 +277,35 @@ void TestKeys::lettersWithAltCtrlOrMetaTypeNothing()
     type(&box, QStringLiteral("x"));
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(box.selectedText(), filter == QLatin1String("none") ? QStringLiteral("SANTOS-x") : QStringLiteral("SANTOS-X"));
+}
+
+void TestKeys::altGrStillTypes_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("at sign") << "none" << "@" << "SANTOS-@";
+    QTest::newRow("euro sign") << "none" << "€" << "SANTOS-€";
+    QTest::newRow("at sign through capitals") << "upper" << "@" << "SANTOS-@";
+    // The filter sends the capital on with the keys held.
+    QTest::newRow("n tilde made a capital") << "upper" << "ñ" << "SANTOS-Ñ";
+    QTest::newRow("n tilde through name keys") << "name" << "ñ" << "SANTOS-Ñ";
+}
+
+// Ctrl with Alt is how Windows reports AltGr, which types @ or € on many
+// keyboards: unlike Alt alone it still types, through a control's key filter too.
+void TestKeys::altGrStillTypes()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, character);
+    QFETCH(QString, text);
+    QLineEdit box;
+    installFilter(box, filter);
+    box.setText(QStringLiteral("SANTOS-"));
+    box.end(false);
+    const int key = character == QLatin1String("@") ? int(Qt::Key_At) : int(character.at(0).toUpper().unicode());
+    press(&box, key, Qt::ControlModifier | Qt::AltModifier, character);
+    QCOMPARE(box.text(), text);
 }
 
 VELMORA_TEST_MAIN(TestKeys)

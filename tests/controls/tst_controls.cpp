@@ -213,22 +213,34 @@ void TestControls::maskedBoxSetTextAndMaxLength()
 void TestControls::typingLimit_data()
 {
     QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("keys"); // typed at the end; '<' is Backspace, '^' pastes "CDEFG", '*' selects all
+    // Typed at the end: '<' is Backspace, '{' Left, '}' End, '^' pastes "CDEFG", '*' selects all,
+    // '~' undoes (Ctrl+Z), '!' redoes, '=' gives the box "AB", '0' clears it.
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::newRow("typing stops at the limit") << "" << "ABCDEFG" << "ABCDE";
     QTest::newRow("typing up to the limit") << "AB" << "CDE" << "ABCDE";
     QTest::newRow("a given text is kept whole") << "BUENAVENTURA-MAC" << "" << "BUENAVENTURA-MAC";
     QTest::newRow("a long given text takes no typing") << "BUENAVENTURA-MAC" << "X" << "BUENAVENTURA-MAC";
     QTest::newRow("a long given text may be shortened") << "BUENAVENTURA-MAC" << "<<" << "BUENAVENTURA-M";
-    QTest::newRow("shortened, it takes no more than before") << "BUENAVENTURA-MAC" << "<XY" << "BUENAVENTURA-MA";
-    QTest::newRow("retyped whole, the limit again") << "BUENAVENTURA-MAC" << "*ABCDEFG" << "ABCDE";
+    QTest::newRow("a letter of it corrected") << "BUENAVENTURA-MAC" << "<XY" << "BUENAVENTURA-MAX";
+    QTest::newRow("a letter inside it corrected") << "BUENAVENTURA-MAC" << "{{{<EX" << "BUENAVENTURAEMAC";
+    QTest::newRow("retyped whole, up to its length") << "BUENAVENTURA-MAC" << "*ABCDEFGHIJKLMNOPQ"
+                                                     << "ABCDEFGHIJKLMNOP";
     QTest::newRow("a paste takes what fits") << "AB" << "^" << "ABCDE";
     QTest::newRow("a paste into a full box") << "ABCDE" << "^" << "ABCDE";
     QTest::newRow("a paste into a long given text") << "BUENAVENTURA-MAC" << "^" << "BUENAVENTURA-MAC";
+    QTest::newRow("a paste into a shortened given text") << "BUENAVENTURA-MAC" << "<<<^" << "BUENAVENTURA-CDE";
     QTest::newRow("a paste over the whole text") << "BUENAVENTURA-MAC" << "*^" << "CDEFG";
+    QTest::newRow("undone and redone, then typing") << "BUENAVENTURA-MAC" << "<X~!YZ" << "BUENAVENTURA-MAX";
+    QTest::newRow("a shortening partly redone") << "BUENAVENTURA-MAC" << "<{<~!XYZ" << "BUENAVENTURA-XYA";
+    QTest::newRow("a shortening partly undone") << "BUENAVENTURA-MAC" << "<{<~XYZ" << "BUENAVENTURA-MXA";
+    QTest::newRow("a shorter text given later") << "BUENAVENTURA-MAC" << "=CDEFG" << "ABCDE";
+    QTest::newRow("cleared by the program") << "BUENAVENTURA-MAC" << "0ABCDEFG" << "ABCDE";
+    QTest::newRow("a clearing undone keeps what it brings back") << "BUENAVENTURA-MAC" << "<0~}X" << "BUENAVENTURA-MA";
 }
 
-// A box's limit stops the clerk's typing and pasting, never the program's text.
+// A box's limit stops the clerk's typing and pasting, never the program's
+// text; a longer text the program gave it may be corrected within its length.
 void TestControls::typingLimit()
 {
     QFETCH(QString, given);
@@ -247,15 +259,29 @@ void TestControls::typingLimit()
     for (const QChar key : keys) {
         if (key == QLatin1Char('<'))
             QTest::keyClick(box, Qt::Key_Backspace);
+        else if (key == QLatin1Char('{'))
+            QTest::keyClick(box, Qt::Key_Left);
+        else if (key == QLatin1Char('}'))
+            QTest::keyClick(box, Qt::Key_End);
         else if (key == QLatin1Char('^'))
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         else if (key == QLatin1Char('*'))
             box->selectAll();
+        else if (key == QLatin1Char('~'))
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        else if (key == QLatin1Char('!'))
+            QTest::keySequence(box, QKeySequence::Redo);
+        else if (key == QLatin1Char('='))
+            box->setText(QStringLiteral("AB"));
+        else if (key == QLatin1Char('0'))
+            box->clear();
         else
             QTest::keyClicks(box, QString(key));
     }
     QCOMPARE(box->text(), text);
     QCOMPARE(platform::typingLimit(box), 5);
+    // Enter still reports the edit.
+    QVERIFY(box->hasAcceptableInput());
 }
 
 // Enter and leaving a box report a long text the program gave it as they do
