@@ -1,7 +1,8 @@
 // Postings that another workstation changes while a window has them open: a
-// control number taken for another patient before Save, a request cancelled
-// before its correction is saved, and a posting that got its result or was
-// cancelled before the cancellation window's Cancel.
+// control number taken for another patient before Save or while Save waits
+// for the write lock, a request cancelled (and posted again) before its
+// correction is saved, and a posting that got its result or was cancelled
+// before the cancellation window's Cancel.
 #include "ChargeTestSupport.h"
 
 #include "charges/ChargeStatements.h"
@@ -10,10 +11,16 @@
 #include "charges/frmRequestCancellation.h"
 #include "controls/FlexGrid.h"
 #include "controls/MsgBox.h"
+#include "login/clsCurrentUser.h"
 #include "search/EntryWindows.h"
 #include "server/EmbeddedServer.h"
+#include "server/Transactions.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+#include <chrono>
+#include <thread>
+#include <utility>
 
 using testsupport::Fixture;
 using namespace platform;
@@ -25,6 +32,11 @@ class OtherWorkstation
 {
 public:
     explicit OtherWorkstation(Fixture &fx) : m_server(fx.folder()) {}
+    ~OtherWorkstation()
+    {
+        if (m_saving.joinable())
+            m_saving.join();
+    }
 
     // Posts package 01 to the visit of D'ANGELO, PAOLO under the control number.
     void postForDangelo(const QString &controlNum)
@@ -34,6 +46,38 @@ public:
                                       " PackageID, RefNum, UserID) VALUES ('00000091', '00000008', '0000000008B', ?,"
                                       " 'D''ANGELO', 'PAOLO', 'CRUZ', '', '1012', 'P', '01', '01', '00000091', 'CLERK2')"),
                        {controlNum});
+    }
+    // The same posting, its save holding the write lock until another
+    // workstation waits for it: then it commits, on a thread of its own.
+    void postForDangeloOnceOthersWait(const QString &controlNum)
+    {
+        m_server.beginTrans();
+        postForDangelo(controlNum);
+        m_saving = std::thread([this] {
+            const server::WaitingWriters writers(server::EmbeddedServer::databaseFile(m_server.folder())
+                                                 + QStringLiteral("-writers"));
+            // Never stuck: past the deadline it commits all the same, and the test says so.
+            const QDeadlineTimer deadline(5000);
+            while (!writers.othersWaiting() && !deadline.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            m_committedWhileOthersWaited = writers.othersWaiting();
+            m_server.commitTrans();
+        });
+    }
+    bool committedWhileOthersWaited()
+    {
+        if (m_saving.joinable())
+            m_saving.join();
+        return m_committedWhileOthersWaited;
+    }
+    // Posts package 04 to the visit of DELA CRUZ, JUAN under a charge slip of its own.
+    void postForDelaCruz(const QString &controlNum, const QString &caseType, const QString &refNum)
+    {
+        m_server.query(QStringLiteral("INSERT INTO QUINSET.tbQuinsetRequest (RequestNum, HospNum, IDNum, ControlNum,"
+                                      " LastName, FirstName, MiddleName, AccountNum, DoctorID, CaseType, Category,"
+                                      " PackageID, RefNum, UserID) VALUES (?, '00000001', '0000000001B', ?, 'DELA CRUZ',"
+                                      " 'JUAN', 'SANTOS', 'C2', '1012', ?, '04', '04', ?, 'CLERK2')"),
+                       {refNum, controlNum, caseType, refNum});
     }
     // Cancels the posting of a charge slip, as its cancellation does.
     void cancel(const QString &refNum)
@@ -49,6 +93,38 @@ public:
 
 private:
     server::EmbeddedServer m_server;
+    std::thread m_saving;
+    bool m_committedWhileOthersWaited = false;
+};
+
+// This workstation's connection, passing every call on; before the first
+// transaction it begins, another workstation's save goes ahead of it.
+class OvertakenAtTheLock : public db::Connection
+{
+public:
+    OvertakenAtTheLock(db::Connection &inner, std::function<void()> overtake)
+        : m_inner(inner), m_overtake(std::move(overtake))
+    {
+    }
+
+    db::Recordset execute(const QString &text) override { return m_inner.execute(text); }
+    std::unique_ptr<db::RowReader> openReader(const QString &text) override { return m_inner.openReader(text); }
+    void beginTrans() override
+    {
+        if (const auto overtake = std::exchange(m_overtake, {}))
+            overtake();
+        m_inner.beginTrans();
+    }
+    void commitTrans() override { m_inner.commitTrans(); }
+    void rollbackTrans() override { m_inner.rollbackTrans(); }
+    QString executeWithOutput(const QString &procedure, const QString &parameter, int size) override
+    {
+        return m_inner.executeWithOutput(procedure, parameter, size);
+    }
+
+private:
+    db::Connection &m_inner;
+    std::function<void()> m_overtake;
 };
 
 HandOverRows::PostingRow nunez()
@@ -122,22 +198,33 @@ void TestAnotherWorkstation::controlNumberTakenMeanwhile_data()
     QTest::addColumn<bool>("editing");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("idNum");
+    // Taken while the Save waits for the write lock that the other
+    // workstation's save holds, rather than before Save.
+    QTest::addColumn<bool>("whileSaveWaits");
     // The number the window proposed; no other box is left.
-    QTest::newRow("package posting, the proposed number") << false << "00008" << "0000000005B";
+    QTest::newRow("package posting, the proposed number") << false << "00008" << "0000000005B" << false;
     // Typed and checked as the box was left, taken before Save.
-    QTest::newRow("registration editing, a number typed") << true << "00050" << "0000000001B";
+    QTest::newRow("registration editing, a number typed") << true << "00050" << "0000000001B" << false;
+    // Package posting draws its numbers before its lock: the other save
+    // takes the lock only as the posting's own transaction begins.
+    QTest::newRow("package posting, taken while Save waits") << false << "00008" << "0000000005B" << true;
+    QTest::newRow("registration editing, taken while Save waits") << true << "00050" << "0000000001B" << true;
 }
 
 // Two workstations take the same control number for two patients: the later
 // Save tells whose it is, as the box's own check does, empties the box and
-// keeps everything else the clerk has; a number typed again saves.
+// keeps everything else the clerk has; a number typed again saves. The
+// holder is asked once the lock is this Save's, so a commit that lands while
+// it waits is seen too.
 void TestAnotherWorkstation::controlNumberTakenMeanwhile()
 {
     QFETCH(bool, editing);
     QFETCH(QString, number);
     QFETCH(QString, idNum);
+    QFETCH(bool, whileSaveWaits);
     Fixture fx;
     testsupport::startComponents(fx);
+    OtherWorkstation other(fx);
     QString box, package, examiner;
     int lines = 0;
     bool focusInBox = false, stayedOpen = false;
@@ -152,7 +239,13 @@ void TestAnotherWorkstation::controlNumberTakenMeanwhile()
             QVERIFY(!w.txtControlNo->hasFocus());
         }
         QCOMPARE(w.txtControlNo->text(), number);
-        OtherWorkstation(fx).postForDangelo(number);
+        if (whileSaveWaits) {
+            Globals::CurrentUser->adopt(std::make_shared<OvertakenAtTheLock>(
+                                            fx.recorder(), [&] { other.postForDangeloOnceOthersWait(number); }),
+                                        Globals::CurrentUser->employeecode(), Globals::CurrentUser->EmployeeName());
+        } else {
+            other.postForDangelo(number);
+        }
         w.optCase->setChecked(1);
         fx.messages.clear();
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
@@ -182,6 +275,7 @@ void TestAnotherWorkstation::controlNumberTakenMeanwhile()
         EntryWindows::openPackagePosting(nunez());
     }
     testsupport::settle();
+    QVERIFY(!whileSaveWaits || other.committedWhileOthersWaited());
     QCOMPARE(messagesAtRefusal, QStringList{"You have entered a duplicate Control No.\n(D'ANGELO, PAOLO)"});
     QCOMPARE(fx.messages.value(0).icon, int(vbExclamation));
     QCOMPARE(fx.messages.value(0).title, QStringLiteral("Message"));
@@ -202,18 +296,25 @@ void TestAnotherWorkstation::requestCancelledBeforeItsCorrection_data()
 {
     // An older posting of the visit, still open, or none.
     QTest::addColumn<bool>("olderOpen");
+    // Posted again after the cancellation under the same control number and
+    // case type: a new charge slip.
+    QTest::addColumn<bool>("postedAgain");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<QString>("shownAfter");
-    QTest::newRow("an older posting open") << true << QStringList{"00001/P/C", "00031/A/"} << "00031";
-    QTest::newRow("no other posting") << false << QStringList{"00001/P/C"} << "";
+    QTest::newRow("an older posting open") << true << false << QStringList{"00001/P/C", "00031/A/"} << "00031";
+    QTest::newRow("no other posting") << false << false << QStringList{"00001/P/C"} << "";
+    QTest::newRow("posted again, same number and case type")
+        << false << true << QStringList{"00001/P/C", "00001/P/"} << "00001";
 }
 
 // The request the window shows is cancelled at another workstation before
-// Save: nothing is written, not over another of the visit's requests either;
+// Save: nothing is written, not over another of the visit's requests either,
+// nor over the one posted in its place that looks the same but for its slip;
 // the clerk is told, and the window shows what the visit now has.
 void TestAnotherWorkstation::requestCancelledBeforeItsCorrection()
 {
     QFETCH(bool, olderOpen);
+    QFETCH(bool, postedAgain);
     QFETCH(QStringList, after);
     QFETCH(QString, shownAfter);
     Fixture fx;
@@ -230,7 +331,10 @@ void TestAnotherWorkstation::requestCancelledBeforeItsCorrection()
     testsupport::inModal<frmPERegisterEditing>([&](frmPERegisterEditing &w) {
         waitActive(w);
         shown = w.txtControlNo->text();
-        OtherWorkstation(fx).cancel(QStringLiteral("00000001"));
+        OtherWorkstation other(fx);
+        other.cancel(QStringLiteral("00000001"));
+        if (postedAgain)
+            other.postForDelaCruz(QStringLiteral("00001"), QStringLiteral("P"), QStringLiteral("00000096"));
         w.optCase->setChecked(5);
         fx.clearStatements();
         fx.answer(vbNo);
