@@ -138,7 +138,8 @@ void Transactions::rollback()
 void Transactions::inWrite(const std::function<void()> &work)
 {
     checkOpen();
-    if (m_depth > 0) {
+    // Inside a save already (of the program's, or work of an inWrite): part of it.
+    if (m_depth > 0 || m_db.inTransaction()) {
         const QString name = QStringLiteral("p%1").arg(++m_savepoint);
         m_db.exec(QStringLiteral("SAVEPOINT ") + name, context);
         try {

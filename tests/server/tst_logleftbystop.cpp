@@ -649,6 +649,11 @@ void TestLogLeftByStop::everySaveMovesTheCountOn()
     opened.execute(QStringLiteral("DELETE FROM Patient_Data..tbUser WHERE UserCode = 'Q2'"));
     opened.rollbackTrans();
     QCOMPARE(saves(), start + 3);
+    opened.inWriteTransaction([&] {
+        opened.query(QStringLiteral("INSERT INTO Patient_Data.tbUser VALUES ('Q3', 'AS THE LOGIN SAVES', '$argon2id$q')"));
+        opened.query(QStringLiteral("UPDATE Patient_Data.tbUser SET UserName = 'ONE SAVE' WHERE UserCode = 'Q3'"));
+    });
+    QCOMPARE(saves(), start + 4);
     opened.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbUser"));
     opened.execute(QStringLiteral("Patient_Data..sp_Adm_ValidateLastName 'DELA CRUZ'"));
     QCOMPARE(saves(), start + 3);
@@ -659,7 +664,7 @@ void TestLogLeftByStop::everySaveMovesTheCountOn()
         QCOMPARE(stamp.identity, *server::DatabaseFolder(dir.path()).fileIdentity());
         counts << stamp.saves;
     }
-    QCOMPARE(counts, (QList<qint64>{start + 1, start + 2, start + 3}));
+    QCOMPARE(counts, (QList<qint64>{start + 1, start + 2, start + 3, start + 4}));
 }
 
 namespace {
