@@ -35,6 +35,7 @@ const char *const kKillVariable = "VELMORA_CHECKCOPY_KILL";
 const char *const kPauseVariable = "VELMORA_CHECKCOPY_PAUSE";
 const char *const kWatchVariable = "VELMORA_CHECKCOPY_WATCH";
 constexpr uint nobody = 65534;
+constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
 
 QByteArray hashOf(const QString &path)
 {
@@ -591,18 +592,35 @@ void TestCheckCopy::sweepLeavesARunningChecksCopy()
 
 void TestCheckCopy::fileThatCannotBeWritten_data()
 {
-    // The log a stop left, and what cannot be written.
+    // The log beside the file (a stop's, or a running workstation's), what
+    // of it is another account's, and what the refusal names.
     QTest::addColumn<QString>("log");
-    QTest::addColumn<QString>("readOnly");
-    QTest::newRow("a journal, the file") << "journal" << "file";
-    QTest::newRow("a write-ahead log, the file") << "wal" << "file";
-    QTest::newRow("a journal, the folder") << "journal" << "folder";
+    QTest::addColumn<QStringList>("othersOwn");
+    QTest::addColumn<QString>("named");
+    const QString file = QStringLiteral("Velmora.sqlite");
+    QTest::newRow("a journal, the file") << "journal" << QStringList{file} << file;
+    QTest::newRow("a write-ahead log, the file") << "wal" << QStringList{file} << file;
+    QTest::newRow("a journal, the folder") << "journal" << QStringList{QStringLiteral(".")} << QStringLiteral(".");
+    QTest::newRow("a journal, the journal") << "journal" << QStringList{file + QStringLiteral("-journal")}
+                                            << file + QStringLiteral("-journal");
+    QTest::newRow("a write-ahead log, the log") << "wal" << QStringList{file + QStringLiteral("-wal")}
+                                                << file + QStringLiteral("-wal");
+    QTest::newRow("a write-ahead log, its index") << "wal" << QStringList{file + QStringLiteral("-shm")}
+                                                  << file + QStringLiteral("-shm");
+    // Its account started first: the lock file beside the database is its own too.
+    QTest::newRow("a running workstation's log and index")
+        << "running"
+        << QStringList{file + QStringLiteral("-move"), file + QStringLiteral("-wal"), file + QStringLiteral("-shm")}
+        << file + QStringLiteral("-wal");
+    QTest::newRow("a running workstation's index") << "running" << QStringList{file + QStringLiteral("-shm")}
+                                                   << file + QStringLiteral("-shm");
 }
 
 void TestCheckCopy::fileThatCannotBeWritten()
 {
     QFETCH(QString, log);
-    QFETCH(QString, readOnly);
+    QFETCH(QStringList, othersOwn);
+    QFETCH(QString, named);
     // Permissions bind a normal user only.
     if (asRoot() && !canRunAsAnotherUser())
         QSKIP("no way here to start as a normal user");
@@ -610,12 +628,18 @@ void TestCheckCopy::fileThatCannotBeWritten()
     openToAll(base.path());
     const QString folder = QDir(base.path()).filePath(QStringLiteral("data"));
     const QString file = server::EmbeddedServer::databaseFile(folder);
+    Workstation running;
     if (log == QLatin1String("journal")) {
         leaveJournalByStop(folder, 0);
     } else {
         QVERIFY(QDir().mkpath(folder));
-        { server::EmbeddedServer made(folder); }
-        leaveLogByStop(folder, QStringLiteral("wal"));
+        if (log == QLatin1String("wal")) {
+            { server::EmbeddedServer made(folder); }
+            leaveLogByStop(folder, QStringLiteral("wal"));
+        } else {
+            running = startWorkstation(folder, QStringLiteral("wal"));
+            QVERIFY(running);
+        }
         QVERIFY(QFileInfo(file + QStringLiteral("-wal")).size() > 0);
     }
     Start start(folder, QDir::tempPath());
@@ -623,24 +647,40 @@ void TestCheckCopy::fileThatCannotBeWritten()
         giveTo(folder, nobody);
         start.asUser(nobody);
     }
-    const QString unwritable = readOnly == QLatin1String("file") ? file : folder;
-    const QFile::Permissions writable = QFile::permissions(unwritable);
-    QVERIFY(QFile::setPermissions(unwritable, writable & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup
-                                                           | QFile::WriteOther)));
+    // Another account's: the administrator's, where the start is nobody's;
+    // else one this user may not write.
+    QHash<QString, QFile::Permissions> own;
+    for (const QString &name : othersOwn) {
+        const QString path = QDir(folder).filePath(name);
+        own.insert(path, QFile::permissions(path));
+        if (asRoot())
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
+        else
+            QVERIFY(QFile::setPermissions(path, own.value(path) & ~anyWrite));
+    }
 
+    const QString logFile = file + (log == QLatin1String("journal") ? QStringLiteral("-journal") : QStringLiteral("-wal"));
     const QByteArray fileBefore = hashOf(file);
-    const QByteArray logBefore = hashOf(file + QLatin1Char('-') + log);
+    const QByteArray logBefore = hashOf(logFile);
     const QStringList before = testsupport::folderState(folder);
     const Started started = start.run();
     QVERIFY2(started.out.startsWith(QLatin1String("refused: ")), qPrintable(started.out));
-    QVERIFY2(started.out.contains(QStringLiteral("Cannot write %1: Permission denied").arg(unwritable)),
+    const QString why = running ? QStringLiteral("Every save writes to the database's log and its index beside it")
+                                : QStringLiteral("A stop without closing left a log beside the database");
+    QVERIFY2(started.out.contains(QStringLiteral("Cannot write %1: Permission denied. %2")
+                                      .arg(QDir::cleanPath(QDir(folder).filePath(named)), why)),
              qPrintable(started.out));
     QCOMPARE(hashOf(file), fileBefore);
-    QCOMPARE(hashOf(file + QLatin1Char('-') + log), logBefore);
+    QCOMPARE(hashOf(logFile), logBefore);
     QCOMPARE(testsupport::folderState(folder).join(QLatin1Char('\n')), before.join(QLatin1Char('\n')));
 
-    // Made writable again, the start applies the log.
-    QVERIFY(QFile::setPermissions(unwritable, writable));
+    // Its own again, the start applies the log (or opens the database beside the running workstation).
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        if (asRoot())
+            QCOMPARE(::chown(QFile::encodeName(it.key()).constData(), nobody, nobody), 0);
+        else
+            QVERIFY(QFile::setPermissions(it.key(), it.value()));
+    }
     const Started later = start.run();
     QCOMPARE(later.out.trimmed(), QStringLiteral("opened: ok, clinic's 1, half written 0"));
     QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
