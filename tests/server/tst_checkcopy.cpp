@@ -146,8 +146,8 @@ struct Started
 
 // A start of the database as a program's start makes it: a process of its
 // own, working in the data folder, TMPDIR as given; as another user, and in
-// a mount namespace of its own with a file system mounted over a folder,
-// where asked.
+// a mount namespace of its own with a file system mounted over a folder (or
+// the data folder mounted read-only), where asked.
 class Start
 {
 public:
@@ -171,6 +171,12 @@ public:
     Start &withMount(const QString &options, const QString &over)
     {
         m_mount = {QStringLiteral("mount -t tmpfs -o \"$1\" tmpfs \"$2\" && shift 2 && exec \"$@\""), options, over};
+        return *this;
+    }
+    Start &withFolderReadOnly()
+    {
+        m_mount = {QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\""),
+                   m_folder};
         return *this;
     }
     // The start kills itself with SIGKILL while its check has a copy made.
@@ -382,6 +388,8 @@ private slots:
     void sweepLeavesARunningChecksCopy();
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
+    void folderThatCannotBeWritten_data();
+    void folderThatCannotBeWritten();
 };
 
 void TestCheckCopy::child()
@@ -684,6 +692,65 @@ void TestCheckCopy::fileThatCannotBeWritten()
     const Started later = start.run();
     QCOMPARE(later.out.trimmed(), QStringLiteral("opened: ok, clinic's 1, half written 0"));
     QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+}
+
+void TestCheckCopy::folderThatCannotBeWritten_data()
+{
+    // What the folder holds, and why it cannot be written.
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<QString>("readOnly");
+    QTest::newRow("nothing yet, on a read-only mount") << "nothing" << "mount";
+    QTest::newRow("a log left by a stop, on a read-only mount") << "wal" << "mount";
+    QTest::newRow("nothing yet, another account's") << "nothing" << "account";
+}
+
+void TestCheckCopy::folderThatCannotBeWritten()
+{
+    QFETCH(QString, holds);
+    QFETCH(QString, readOnly);
+    if (readOnly == QLatin1String("mount") && !canMount())
+        QSKIP("no file system of a start's own can be mounted here");
+    if (readOnly == QLatin1String("account") && asRoot() && !canRunAsAnotherUser())
+        QSKIP("no way here to start as a normal user");
+    QTemporaryDir base;
+    openToAll(base.path());
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    if (holds == QLatin1String("wal")) {
+        { server::EmbeddedServer made(folder); }
+        leaveLogByStop(folder, QStringLiteral("wal"));
+    }
+    Start start(folder, QDir::tempPath());
+    QString reason = QStringLiteral("Permission denied");
+    const QFile::Permissions writable = QFile::permissions(folder);
+    if (readOnly == QLatin1String("mount")) {
+        start.withFolderReadOnly();
+        reason = QStringLiteral("Read-only file system");
+    } else if (asRoot()) {
+        // The administrator's folder; the start as a normal user.
+        start.asUser(nobody);
+    } else {
+        QVERIFY(QFile::setPermissions(folder, writable & ~anyWrite));
+    }
+
+    const QStringList before = testsupport::folderState(folder);
+    const Started started = start.run();
+    QCOMPARE(started.out.trimmed(), QStringLiteral("refused: Cannot write %1: %2. The database is opened only in a "
+                                                   "folder that can be written; nothing was changed.")
+                                        .arg(folder, reason));
+    QCOMPARE(testsupport::folderState(folder).join(QLatin1Char('\n')), before.join(QLatin1Char('\n')));
+
+    // Writable, it is opened.
+    Start later(folder, QDir::tempPath());
+    if (readOnly == QLatin1String("account") && asRoot()) {
+        giveTo(folder, nobody);
+        later.asUser(nobody);
+    } else if (!asRoot()) {
+        QVERIFY(QFile::setPermissions(folder, writable));
+    }
+    const Started opened = later.run();
+    QCOMPARE(opened.out.trimmed(),
+             QStringLiteral("opened: ok, clinic's %1, half written 0").arg(holds == QLatin1String("wal") ? 1 : 0));
 }
 
 VELMORA_TEST_MAIN(TestCheckCopy)
