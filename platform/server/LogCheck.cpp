@@ -284,6 +284,18 @@ bool holds(const QList<DatabaseFolder::LeftoverLog> &log, const QString &path)
     return std::any_of(log.cbegin(), log.cend(), [&](const DatabaseFolder::LeftoverLog &l) { return l.path == path; });
 }
 
+// Names the first of paths there that this user cannot write, and why that matters.
+void refuseWhatCannotBeWritten(const QStringList &paths, const QString &why)
+{
+    for (const QString &path : paths) {
+        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0)
+            continue;
+        const int error = errno;
+        if (error != ENOENT)
+            throw db::Error(QStringLiteral("Cannot write %1: %2. %3").arg(path, systemReason(error), why));
+    }
+}
+
 } // namespace
 
 void removeCopiesOfStoppedChecks()
@@ -334,19 +346,30 @@ void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, c
 {
     const DatabaseFolder place(folder);
     const auto log = place.logLeftByStop();
-    if (log.isEmpty())
-        return;
     const QString file = EmbeddedServer::databaseFile(folder);
-    // The log is applied by writing the file, and a journal then removed
-    // from its folder: either that cannot be written is named before
-    // anything is checked or changed (the engine would open the file
-    // without its log, or fail on it with no name).
-    for (const QString &path : {file, folder}) {
-        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
-            throw db::Error(QStringLiteral("Cannot write %1: %2. A stop without closing left a log beside the database "
-                                           "that is applied to it before it is opened; nothing was changed.")
-                                .arg(path, systemReason(errno)));
+    const QString wal = file + QStringLiteral("-wal");
+    const QString index = file + QStringLiteral("-shm");
+    if (log.isEmpty()) {
+        // A running workstation's log and index (another account's, in a
+        // folder two accounts share): the engine would use them read-only
+        // without a word, and the first save fail.
+        refuseWhatCannotBeWritten({wal, index}, QStringLiteral("Every save writes to the database's log and its index "
+                                                               "beside it; the database was not opened, and nothing "
+                                                               "was changed."));
+        return;
     }
+    // The log is applied by writing the file, the log and its index, and a
+    // journal then removed from its folder: any of these that cannot be
+    // written is named before anything is checked or changed (the engine
+    // would open the file without its log, or fail on it with no name).
+    QStringList written{file};
+    for (const QString &path : {wal, index, file + QStringLiteral("-journal")}) {
+        if (holds(log, path))
+            written << path;
+    }
+    refuseWhatCannotBeWritten(written << folder, QStringLiteral("A stop without closing left a log beside the database "
+                                                                "that is applied to it before it is opened; nothing was "
+                                                                "changed."));
     if (!keepLog.isEmpty() && logState(file, log) == keepLog) {
         DatabaseFolder::keep(log);
         return;

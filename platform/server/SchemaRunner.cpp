@@ -77,16 +77,27 @@ ColumnCheck checkFor(const QString &declared, bool primaryKey)
     return ColumnCheck::None;
 }
 
-// An exclusive lock on a file beside the database, held until destroyed;
-// waits for another process that holds it.
+// An exclusive lock on a file beside the database in folder, held until
+// destroyed; waits for another process that holds it.
 class FolderLock
 {
 public:
-    explicit FolderLock(const QString &path)
+    FolderLock(const QString &folder, const QString &path)
     {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (m_fd < 0)
-            throw db::Error(QStringLiteral("Cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        const QByteArray name = QFile::encodeName(path);
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Another account's lock file, in a folder two accounts share: a lock needs no writing.
+        if (m_fd < 0 && errno == EACCES)
+            m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0) {
+            const int error = errno;
+            // A read-only mount or folder: the folder named, not the lock file in it.
+            if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0)
+                throw db::Error(QStringLiteral("Cannot write %1: %2. The database is opened only in a folder that can be "
+                                               "written; nothing was changed.")
+                                    .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+            throw db::Error(QStringLiteral("Cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        }
         while (::flock(m_fd, LOCK_EX) != 0) {
             if (errno != EINTR) {
                 const QString reason = QString::fromLocal8Bit(std::strerror(errno));
@@ -399,7 +410,7 @@ void placeDatabaseFile(const QString &folder, const QString &file, const std::fu
     // here and then open the file it made. The kernel lets go of the lock of
     // one killed while making it, and the next start makes it anew; a former
     // folder's files stay untouched until the one file is whole.
-    const FolderLock lock(file + QStringLiteral("-move"));
+    const FolderLock lock(folder, file + QStringLiteral("-move"));
     const DatabaseFolder place(folder);
     if (!place.fileInPlace()) {
         place.keepLeftoverLogs();
