@@ -656,7 +656,7 @@ void TestLogLeftByStop::everySaveMovesTheCountOn()
     QCOMPARE(saves(), start + 4);
     opened.query(QStringLiteral("SELECT count(*) FROM Patient_Data.tbUser"));
     opened.execute(QStringLiteral("Patient_Data..sp_Adm_ValidateLastName 'DELA CRUZ'"));
-    QCOMPARE(saves(), start + 3);
+    QCOMPARE(saves(), start + 4);
     const server::LogStamps log = server::LogStamps::of(file + QStringLiteral("-wal"));
     QVERIFY(log.readable && log.holdsSaves);
     QList<qint64> counts;
