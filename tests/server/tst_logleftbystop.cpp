@@ -133,18 +133,32 @@ QByteArray hashOf(const QString &path)
 // The locks this process holds, as the kernel lists them.
 QStringList locksOfThisProcess()
 {
-    QStringList held;
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly))
-        return held;
+    // The kernel writes the list a page at a time: locks that other
+    // processes take or let go of meanwhile shift it, so a line can be
+    // missed or repeated. Read until two readings agree.
     const QString pid = QString::number(QCoreApplication::applicationPid());
-    for (const QByteArray &line : locks.readAll().split('\n')) {
-        const QStringList fields = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (fields.size() >= 8 && fields.at(1) != QLatin1String("->") && fields.at(4) == pid)
-            held << fields.mid(1).join(QLatin1Char(' '));
+    const auto reading = [&] {
+        QStringList held;
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (!locks.open(QIODevice::ReadOnly))
+            return held;
+        for (const QByteArray &line : locks.readAll().split('\n')) {
+            const QStringList fields = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (fields.size() >= 8 && fields.at(1) != QLatin1String("->") && fields.at(4) == pid)
+                held << fields.mid(1).join(QLatin1Char(' '));
+        }
+        held.sort();
+        held.removeDuplicates();
+        return held;
+    };
+    QStringList last = reading();
+    for (int tries = 0; tries < 50; ++tries) {
+        const QStringList again = reading();
+        if (again == last)
+            return again;
+        last = again;
     }
-    held.sort();
-    return held;
+    return last;
 }
 
 // Runs a command a clinic copies folders with; false when it fails.
