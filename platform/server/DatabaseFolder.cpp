@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,6 +238,17 @@ bool DatabaseFolder::logsAreForAnotherFile() const
     // A file the engine cannot read alone is left to its check.
     const std::optional<QString> identity = fileIdentity();
     return !written.isEmpty() && identity && *identity != written;
+}
+
+void DatabaseFolder::refuseUnwritable(const QStringList &paths, const QString &why)
+{
+    for (const QString &path : paths) {
+        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0)
+            continue;
+        const int error = errno;
+        if (error != ENOENT)
+            throw db::Error(QStringLiteral("Cannot write %1: %2. %3").arg(path, QString::fromLocal8Bit(std::strerror(error)), why));
+    }
 }
 
 QList<DatabaseFolder::LeftoverLog> DatabaseFolder::leftoverLogs() const

@@ -87,6 +87,11 @@ public:
     // says, where it names an identity.
     bool logsAreForAnotherFile() const;
 
+    // Names the first of paths there that this user cannot write (as the
+    // kernel answers for this process), followed by why that matters; a
+    // path that is not there is passed over.
+    static void refuseUnwritable(const QStringList &paths, const QString &why);
+
     // Renames logs to their kept names: never deleted, an earlier kept one
     // never overwritten. Throws when one cannot be kept, so that the file is
     // never opened beside it.

@@ -138,7 +138,7 @@ QString EmbeddedServer::databaseFile(const QString &folder)
 }
 
 EmbeddedServer::EmbeddedServer(const QString &folder, const Opening &opening)
-    : m_folder(folder), m_transactions(m_db, databaseFile(folder) + QStringLiteral("-writers"))
+    : m_folder(folder), m_transactions(m_db, writersMarker(folder))
 {
     initServerResources();
     removeCopiesOfStoppedChecks();

@@ -51,6 +51,8 @@ public:
     // The one file that holds every database of folder.
     static QString databaseFile(const QString &folder);
     static QString databaseFile(const QString &folder, const QString &) { return databaseFile(folder); }
+    // The marker file on which workstations waiting to write hold their locks (see WaitingWriters).
+    static QString writersMarker(const QString &folder) { return databaseFile(folder) + QStringLiteral("-writers"); }
 
     static void registerProcedure(const QString &database, const QString &name, NativeProcedure procedure)
     {

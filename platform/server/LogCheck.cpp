@@ -284,18 +284,6 @@ bool holds(const QList<DatabaseFolder::LeftoverLog> &log, const QString &path)
     return std::any_of(log.cbegin(), log.cend(), [&](const DatabaseFolder::LeftoverLog &l) { return l.path == path; });
 }
 
-// Names the first of paths there that this user cannot write, and why that matters.
-void refuseWhatCannotBeWritten(const QStringList &paths, const QString &why)
-{
-    for (const QString &path : paths) {
-        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0)
-            continue;
-        const int error = errno;
-        if (error != ENOENT)
-            throw db::Error(QStringLiteral("Cannot write %1: %2. %3").arg(path, systemReason(error), why));
-    }
-}
-
 } // namespace
 
 void removeCopiesOfStoppedChecks()
@@ -353,7 +341,7 @@ void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, c
         // A running workstation's log and index (another account's, in a
         // folder two accounts share): the engine would use them read-only
         // without a word, and the first save fail.
-        refuseWhatCannotBeWritten({wal, index}, QStringLiteral("Every save writes to the database's log and its index "
+        DatabaseFolder::refuseUnwritable({wal, index}, QStringLiteral("Every save writes to the database's log and its index "
                                                                "beside it; the database was not opened, and nothing "
                                                                "was changed."));
         return;
@@ -367,7 +355,7 @@ void settleLogLeftByStop(const QString &folder, const CheckProgress &progress, c
         if (holds(log, path))
             written << path;
     }
-    refuseWhatCannotBeWritten(written << folder, QStringLiteral("A stop without closing left a log beside the database "
+    DatabaseFolder::refuseUnwritable(written << folder, QStringLiteral("A stop without closing left a log beside the database "
                                                                 "that is applied to it before it is opened; nothing was "
                                                                 "changed."));
     if (!keepLog.isEmpty() && logState(file, log) == keepLog) {

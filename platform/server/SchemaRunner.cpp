@@ -92,10 +92,8 @@ public:
         if (m_fd < 0) {
             const int error = errno;
             // A read-only mount or folder: the folder named, not the lock file in it.
-            if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0)
-                throw db::Error(QStringLiteral("Cannot write %1: %2. The database is opened only in a folder that can be "
-                                               "written; nothing was changed.")
-                                    .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+            DatabaseFolder::refuseUnwritable({folder}, QStringLiteral("The database is opened only in a folder that can be "
+                                                                      "written; nothing was changed."));
             throw db::Error(QStringLiteral("Cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
         }
         while (::flock(m_fd, LOCK_EX) != 0) {

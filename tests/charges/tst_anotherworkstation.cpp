@@ -54,8 +54,7 @@ public:
         m_server.beginTrans();
         postForDangelo(controlNum);
         m_saving = std::thread([this] {
-            const server::WaitingWriters writers(server::EmbeddedServer::databaseFile(m_server.folder())
-                                                 + QStringLiteral("-writers"));
+            const server::WaitingWriters writers(server::EmbeddedServer::writersMarker(m_server.folder()));
             // Never stuck: past the deadline it commits all the same, and the test says so.
             const QDeadlineTimer deadline(5000);
             while (!writers.othersWaiting() && !deadline.hasExpired())
